@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+
+namespace app {
+
+// The headless driver: reads commands, one a line, runs slots and input, prints what happens.
+class Driver {
+public:
+    using Args = std::vector<std::string>;
+    using Command = std::function<void(Driver&, const Args&)>;
+
+    Driver(Program& program, std::ostream& out);
+
+    // Runs commands until "quit" or the end of the input; returns the exit status.
+    int run(std::istream& in);
+    // Runs one command line; false after "quit".
+    bool execute(const std::string& line);
+
+    // For the commands.
+    Program& program() { return program_; }
+    rt::Context& context() { return program_.context(); }
+    void print(const std::string& line);
+    void error(const std::string& message);
+    void quit() { quitting_ = true; }
+    // Runs one slot.
+    void slot();
+    // Runs slots until the test holds, at most max; prints "ok N" or "timeout WHAT".
+    void runUntil(const std::function<bool()>& test, long max, const std::string& what);
+    // The node a PATH names, or null (the caller reports it).
+    rt::DisplayObject* resolve(const std::string& path);
+    std::optional<long> count(const std::string& text);
+    std::optional<double> number(const std::string& text);
+
+    void addCommand(const std::string& name, Command command);
+
+private:
+    Program& program_;
+    std::ostream& out_;
+    std::map<std::string, Command> commands_;
+    bool quitting_ = false;
+};
+
+// The command groups; each adds its commands to the driver.
+void addCoreCommands(Driver& driver);
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#include "app/driver.h"
+#include "runtime/clip.h"
+
+namespace app {
+
+namespace {
+
+std::string nodeLine(const rt::DisplayObject& node) {
+    std::string line = node.name() + " " + rt::kindName(node.kind());
+    if (auto* clip = dynamic_cast<const rt::Clip*>(&node)) {
+        line += " symbol=" + clip->symbolName();
+        line += " frame=" + std::to_string(clip->currentFrame()) + "/" + std::to_string(clip->totalFrames());
+        line += clip->isPlaying() ? " playing=1" : " playing=0";
+    } else {
+        line += " symbol=- frame=- playing=-";
+    }
+    line += " x=" + rt::formatNumber(node.x) + " y=" + rt::formatNumber(node.y);
+    line += node.visible ? " visible=1" : " visible=0";
+    line += node.buttonMode ? " button=1" : " button=0";
+    line += " listeners=" + std::to_string(node.listenerCount());
+    return line;
+}
+
+void dumpTree(Driver& driver, const rt::DisplayObject& node, int depth) {
+    driver.print(std::string(static_cast<std::size_t>(depth) * 2, ' ') + nodeLine(node));
+    if (auto* container = dynamic_cast<const rt::Container*>(&node))
+        for (const auto& child : container->children()) dumpTree(driver, *child, depth + 1);
+}
+
+void tick(Driver& driver, const Driver::Args& args) {
+    long n = 1;
+    if (!args.empty()) {
+        auto value = driver.count(args[0]);
+        if (!value) return;
+        n = *value;
+    }
+    for (long i = 0; i < n; ++i) driver.slot();
+}
+
+void until(Driver& driver, const Driver::Args& args) {
+    if (args.empty()) return driver.error("until needs a PATH");
+    long max = 1000;
+    if (args.size() > 1) {
+        auto value = driver.count(args[1]);
+        if (!value) return;
+        max = *value;
+    }
+    const std::string path = args[0];
+    driver.runUntil(
+        [&] {
+            rt::DisplayObject* node = driver.resolve(path);
+            return node != nullptr && node->visibleOnStage();
+        },
+        max, path);
+}
+
+void tree(Driver& driver, const Driver::Args& args) {
+    rt::Stage& stage = driver.context().stage();
+    driver.print("stage rate=" + rt::formatNumber(stage.frameRate) + " quality=" + stage.quality +
+                 " menu=" + (stage.showDefaultContextMenu ? "1" : "0") + " tabs=" + (stage.tabFocus ? "1" : "0"));
+    if (args.empty()) {
+        for (const auto& child : stage.children()) dumpTree(driver, *child, 0);
+        return;
+    }
+    rt::DisplayObject* node = driver.resolve(args[0]);
+    if (node == nullptr) return driver.error("no node " + args[0]);
+    dumpTree(driver, *node, 0);
+}
+
+void state(Driver& driver, const Driver::Args&) { driver.print(driver.program().state().dump()); }
+
+void echo(Driver& driver, const Driver::Args& args) {
+    std::string text;
+    for (std::size_t i = 0; i < args.size(); ++i) text += (i ? " " : "") + args[i];
+    driver.print(text);
+}
+
+}  // namespace
+
+void addCoreCommands(Driver& driver) {
+    driver.addCommand("tick", tick);
+    driver.addCommand("until", until);
+    driver.addCommand("tree", tree);
+    driver.addCommand("state", state);
+    driver.addCommand("echo", echo);
+    driver.addCommand("quit", [](Driver& d, const Driver::Args&) { d.quit(); });
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/driver.h"
+#include "app/options.h"
+#include "app/program.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "pxm2: " << parsed.error << '\n' << app::usage();
+        return 2;
+    }
+    const app::Options& options = parsed.options;
+    if (options.help) {
+        std::cout << app::usage();
+        return 0;
+    }
+    if (!options.headless) {
+        std::cerr << "pxm2: the window is not built yet; run with --headless\n";
+        return 2;
+    }
+    std::ifstream scriptFile;
+    if (options.script) {
+        scriptFile.open(*options.script);
+        if (!scriptFile) {
+            std::cerr << "pxm2: cannot read the script " << options.script->string() << '\n';
+            return 2;
+        }
+    }
+    try {
+        app::Program program(options, &std::cout);
+        app::Driver driver(program, std::cout);
+        return driver.run(options.script ? static_cast<std::istream&>(scriptFile) : std::cin);
+    } catch (const rt::AssetError& error) {
+        std::cerr << "pxm2: asset library: " << error.what() << '\n';
+        return 2;
+    }
+}

@@ -1,0 +1,60 @@
+#include "app/program.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "app/game_host.h"
+
+namespace app {
+
+std::filesystem::path executableDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::filesystem::current_path();
+    return exe.parent_path();
+}
+
+std::filesystem::path assetsDir() {
+    const char* override = std::getenv("PXM2_ASSETS");
+    if (override != nullptr && *override != '\0') return override;
+    return executableDir() / "assets";
+}
+
+namespace {
+
+rt::ContextOptions contextOptions(const Options& options, std::ostream* traceOut) {
+    rt::ContextOptions c;
+    c.assetsDir = assetsDir();
+    c.dataDir = options.dataDir ? *options.dataDir : rt::Storage::defaultDataDir();
+    c.system.persona = options.platform;
+    c.system.language = options.lang.value_or("");
+    c.system.date = options.date;
+    c.system.launchLinks = !options.headless;
+    c.screenWidth = options.screenWidth;
+    c.screenHeight = options.screenHeight;
+    c.seed = options.seedGiven ? options.seed : std::random_device{}();
+    c.traceOut = traceOut;
+    return c;
+}
+
+}  // namespace
+
+Program::Program(const Options& options, std::ostream* traceOut) {
+    resetGameStatics();
+    context_ = std::make_unique<rt::Context>(contextOptions(options, traceOut));
+    root_ = createGameRoot();
+    context_->stage().addChildAt(root_, 0);
+}
+
+Program::~Program() {
+    // The game's statics may hold nodes and channels; they go while the runtime still stands.
+    root_.reset();
+    resetGameStatics();
+    context_.reset();
+}
+
+nlohmann::json Program::state() const { return gameState(); }
+
+}  // namespace app

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "runtime/geometry.h"
+
+namespace rt {
+
+// A problem in the asset library; the message names the file.
+class AssetError : public std::runtime_error {
+public:
+    AssetError(const std::string& file, const std::string& message)
+        : std::runtime_error(file + ": " + message), file_(file) {}
+    const std::string& file() const { return file_; }
+
+private:
+    std::string file_;
+};
+
+struct FrameSpan {
+    int first = 1;
+    int last = 1;
+};
+
+enum class ChildKind { Clip, Zone, Picture, Shape, Text };
+
+// A child that a symbol declares on some of its frames.
+struct ChildDecl {
+    std::string name;  // empty: a generated name
+    ChildKind kind = ChildKind::Clip;
+    std::string symbol;             // for clips
+    std::vector<FrameSpan> frames;  // empty: every frame of the parent
+    std::map<int, Point> at;        // position from each key frame on
+    double scaleX = 1;
+    double scaleY = 1;
+    double alpha = 1;
+    bool visible = true;
+    std::optional<bool> mouse;  // takes presses; default by kind
+    Rect rect;                  // zones, pictures, shapes, texts
+    std::uint32_t color = 0x808080;
+    std::string label;  // pictures
+    std::string text;   // texts
+    double textSize = 24;
+    std::string align = "left";
+
+    bool onFrame(int frame) const;
+    Point positionAt(int frame) const;
+};
+
+struct Symbol {
+    std::string name;
+    std::string file;
+    int frames = 1;
+    double width = 0;
+    double height = 0;
+    std::set<int> stops;
+    bool loop = false;
+    std::map<int, std::vector<std::string>> actions;
+    std::map<int, std::string> labels;  // words drawn on a frame (texts, hint words)
+    std::optional<Rect> box;            // the symbol's own drawing
+    std::uint32_t color = 0xdddddd;
+    std::uint32_t textColor = 0x000000;
+    double textSize = 24;
+    bool boxTakesPresses = false;
+    bool mouse = true;  // instances take presses (false for fades, hints, labels)
+    std::vector<ChildDecl> children;
+
+    const std::string* labelAt(int frame) const;
+};
+
+struct SoundAsset {
+    std::string name;
+    double duration = 1.0;  // seconds
+};
+
+// The editor-made clips, pictures, texts and sounds, described as data in JSON files.
+class AssetLibrary {
+public:
+    // Loads every .json file of the directory (sorted by name), then validates the whole.
+    void loadDirectory(const std::filesystem::path& dir);
+    void loadFile(const std::filesystem::path& file);
+    // fileLabel names the source in error messages.
+    void addJson(const nlohmann::json& document, const std::string& fileLabel);
+    // Cross-checks every symbol: references, frame numbers, names on a frame.
+    void validate() const;
+
+    const Symbol* symbol(std::string_view name) const;
+    const SoundAsset* sound(std::string_view name) const;
+    std::vector<std::string> symbolNames() const;
+    std::vector<std::string> soundNames() const;
+
+private:
+    std::map<std::string, Symbol, std::less<>> symbols_;
+    std::map<std::string, SoundAsset, std::less<>> sounds_;
+};
+
+// Parses "#rrggbb".
+std::optional<std::uint32_t> parseColor(std::string_view text);
+
+}  // namespace rt

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/event.h"
+#include "runtime/geometry.h"
+
+namespace rt {
+
+// Pointer press, release and move; they bubble from the node under the pointer.
+class PointerEvent : public Event {
+public:
+    static constexpr const char* DOWN = "pointerDown";
+    static constexpr const char* UP = "pointerUp";
+    static constexpr const char* MOVE = "pointerMove";
+
+    PointerEvent(std::string type, double stageX, double stageY)
+        : Event(std::move(type), true, false), stageX(stageX), stageY(stageY) {}
+    std::unique_ptr<Event> clone() const override { return std::make_unique<PointerEvent>(*this); }
+    std::string toString() const override;
+
+    double stageX;
+    double stageY;
+};
+
+// A zoom gesture: two scale factors, at a stage point. It bubbles like a press.
+class ZoomEvent : public Event {
+public:
+    static constexpr const char* ZOOM = "gestureZoom";
+
+    ZoomEvent(double scaleX, double scaleY, double stageX, double stageY)
+        : Event(ZOOM, true, false), scaleX(scaleX), scaleY(scaleY), stageX(stageX), stageY(stageY) {}
+    std::unique_ptr<Event> clone() const override { return std::make_unique<ZoomEvent>(*this); }
+    std::string toString() const override;
+
+    double scaleX;
+    double scaleY;
+    double stageX;
+    double stageY;
+};
+
+// A key press on the application; its default (the system's action) can be prevented.
+class KeyEvent : public Event {
+public:
+    static constexpr const char* KEY_DOWN = "keyDown";
+    static constexpr unsigned BACK = 16777238;
+
+    explicit KeyEvent(unsigned keyCode) : Event(KEY_DOWN, true, true), keyCode(keyCode) {}
+    std::unique_ptr<Event> clone() const override { return std::make_unique<KeyEvent>(*this); }
+    std::string toString() const override;
+
+    unsigned keyCode;
+};
+
+// The app was opened for a reason (a link, for one), with its arguments.
+class InvokeEvent : public Event {
+public:
+    static constexpr const char* INVOKE = "invoke";
+
+    InvokeEvent(std::string reason, std::vector<std::string> arguments)
+        : Event(INVOKE), reason(std::move(reason)), arguments(std::move(arguments)) {}
+    std::unique_ptr<Event> clone() const override { return std::make_unique<InvokeEvent>(*this); }
+    std::string toString() const override;
+
+    std::string reason;
+    std::vector<std::string> arguments;
+};
+
+}  // namespace rt

@@ -1,0 +1,86 @@
+#include "runtime/sound.h"
+
+#include <algorithm>
+
+#include "runtime/assets.h"
+#include "runtime/context.h"
+
+namespace rt {
+
+void RecordingSoundBackend::start(int, const SoundAsset& sound, int, double, const std::string& label) {
+    Context::current().trace().line("sound " + sound.name + " " + label);
+}
+
+void RecordingSoundBackend::stop(int, const std::string& label) {
+    Context::current().trace().line("stopsound " + label);
+}
+
+SoundChannel::SoundChannel(SoundMixer* mixer, int id, std::string sound, std::string label,
+                           double volume, double seconds)
+    : mixer_(mixer), id_(id), sound_(std::move(sound)), label_(std::move(label)), volume_(volume),
+      remaining_(seconds) {}
+
+void SoundChannel::stop() {
+    if (!playing_ || mixer_ == nullptr) return;
+    mixer_->stopChannel(*this);
+}
+
+void SoundChannel::setVolume(double volume) {
+    volume_ = volume;
+    if (playing_ && mixer_ != nullptr) mixer_->backend_->setVolume(id_, volume);
+}
+
+SoundMixer::SoundMixer(const AssetLibrary& library, std::unique_ptr<SoundBackend> backend)
+    : library_(library), backend_(std::move(backend)) {}
+
+SoundMixer::~SoundMixer() {
+    for (auto& channel : channels_) channel->mixer_ = nullptr;
+}
+
+void SoundMixer::setBackend(std::unique_ptr<SoundBackend> backend) { backend_ = std::move(backend); }
+
+std::shared_ptr<SoundChannel> SoundMixer::play(std::string_view name, int loops,
+                                                 const std::string& label, double volume) {
+    const SoundAsset* sound = library_.sound(name);
+    if (sound == nullptr) {
+        Context::current().trace().error("unknown sound \"" + std::string(name) + "\"");
+        return nullptr;
+    }
+    loops = std::max(loops, 1);
+    auto channel = std::make_shared<SoundChannel>(this, nextId_++, sound->name, label, volume,
+                                                  sound->duration * loops);
+    channels_.push_back(channel);
+    backend_->start(channel->id_, *sound, loops, volume, label);
+    return channel;
+}
+
+void SoundMixer::stopChannel(SoundChannel& channel) {
+    channel.playing_ = false;
+    backend_->stop(channel.id_, channel.label_);
+    std::erase_if(channels_, [&](const auto& held) { return held.get() == &channel; });
+}
+
+void SoundMixer::setGlobalVolume(double volume) {
+    globalVolume_ = volume;
+    backend_->setGlobalVolume(volume);
+}
+
+void SoundMixer::stopAll() {
+    auto playing = channels_;
+    for (auto& channel : playing) stopChannel(*channel);
+}
+
+void SoundMixer::advance(double seconds) {
+    auto playing = channels_;
+    for (auto& channel : playing) {
+        channel->remaining_ -= seconds;
+        if (channel->remaining_ > 1e-9) continue;
+        channel->playing_ = false;
+        backend_->ended(channel->id_);
+        std::erase_if(channels_, [&](const auto& held) { return held == channel; });
+    }
+}
+
+std::vector<std::shared_ptr<SoundChannel>> SoundMixer::active() const { return channels_; }
+
+}  // namespace rt
