@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace rt {
 
 // Pointer press, release and move; they bubble from the node under the pointer.
 class PointerEvent : public Event {
-public:
+  public:
     static constexpr const char* DOWN = "pointerDown";
     static constexpr const char* UP = "pointerUp";
     static constexpr const char* MOVE = "pointerMove";
@@ -26,11 +27,15 @@ public:
 
 // A zoom gesture: two scale factors, at a stage point. It bubbles like a press.
 class ZoomEvent : public Event {
-public:
+  public:
     static constexpr const char* ZOOM = "gestureZoom";
 
     ZoomEvent(double scaleX, double scaleY, double stageX, double stageY)
-        : Event(ZOOM, true, false), scaleX(scaleX), scaleY(scaleY), stageX(stageX), stageY(stageY) {}
+        : Event(ZOOM, true, false),
+          scaleX(scaleX),
+          scaleY(scaleY),
+          stageX(stageX),
+          stageY(stageY) {}
     std::unique_ptr<Event> clone() const override { return std::make_unique<ZoomEvent>(*this); }
     std::string toString() const override;
 
@@ -42,7 +47,7 @@ public:
 
 // A key press on the application; its default (the system's action) can be prevented.
 class KeyEvent : public Event {
-public:
+  public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr unsigned BACK = 16777238;
 
@@ -55,7 +60,7 @@ public:
 
 // The app was opened for a reason (a link, for one), with its arguments.
 class InvokeEvent : public Event {
-public:
+  public:
     static constexpr const char* INVOKE = "invoke";
 
     InvokeEvent(std::string reason, std::vector<std::string> arguments)
@@ -65,6 +70,45 @@ public:
 
     std::string reason;
     std::vector<std::string> arguments;
+};
+
+class Context;
+class DisplayObject;
+class Stage;
+
+// Where a press at this point goes: the topmost node that takes it, else the stage itself.
+DisplayObject& pressTarget(Stage& stage, Point stagePoint);
+
+// The front end's way in (the window, the driver): the player's pointer and zoom gestures and
+// the app's own events. Each is queued and reaches the game at the start of the next slot,
+// also while the frame rate is 0.
+//
+// Pointer and zoom events go to the node under their point at delivery time and bubble.
+// Key-down and invoke go to the application dispatcher; activate and deactivate go to it and
+// then to the stage, where display code listens for them. A key-down whose default nobody
+// prevents is the system's: on Android the back key leaves the app ("system back", then the
+// leave handler); elsewhere nothing happens.
+class InputFeed {
+  public:
+    explicit InputFeed(Context& context) : context_(context) {}
+
+    void press(Point at);
+    void release(Point at);
+    void move(Point at);
+    void zoom(double scaleX, double scaleY, Point at);
+    void keyDown(unsigned keyCode);
+    void activate();
+    void deactivate();
+    void invoke(std::string reason, std::vector<std::string> arguments);
+
+    // What leaving the app means to the front end (the window closes); the driver has none.
+    void setLeaveHandler(std::function<void()> leave) { leave_ = std::move(leave); }
+
+  private:
+    void pointer(const char* type, Point at);
+
+    Context& context_;
+    std::function<void()> leave_;
 };
 
 }  // namespace rt
