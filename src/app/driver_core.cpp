@@ -9,7 +9,8 @@ std::string nodeLine(const rt::DisplayObject& node) {
     std::string line = node.name() + " " + rt::kindName(node.kind());
     if (auto* clip = dynamic_cast<const rt::Clip*>(&node)) {
         line += " symbol=" + clip->symbolName();
-        line += " frame=" + std::to_string(clip->currentFrame()) + "/" + std::to_string(clip->totalFrames());
+        line += " frame=" + std::to_string(clip->currentFrame()) + "/" +
+                std::to_string(clip->totalFrames());
         line += clip->isPlaying() ? " playing=1" : " playing=0";
     } else {
         line += " symbol=- frame=- playing=-";
@@ -24,7 +25,8 @@ std::string nodeLine(const rt::DisplayObject& node) {
 void dumpTree(Driver& driver, const rt::DisplayObject& node, int depth) {
     driver.print(std::string(static_cast<std::size_t>(depth) * 2, ' ') + nodeLine(node));
     if (auto* container = dynamic_cast<const rt::Container*>(&node))
-        for (const auto& child : container->children()) dumpTree(driver, *child, depth + 1);
+        for (const auto& child : container->children())
+            dumpTree(driver, *child, depth + 1);
 }
 
 void tick(Driver& driver, const Driver::Args& args) {
@@ -34,7 +36,8 @@ void tick(Driver& driver, const Driver::Args& args) {
         if (!value) return;
         n = *value;
     }
-    for (long i = 0; i < n; ++i) driver.slot();
+    for (long i = 0; i < n; ++i)
+        driver.slot();
 }
 
 void until(Driver& driver, const Driver::Args& args) {
@@ -56,22 +59,27 @@ void until(Driver& driver, const Driver::Args& args) {
 
 void tree(Driver& driver, const Driver::Args& args) {
     rt::Stage& stage = driver.context().stage();
-    driver.print("stage rate=" + rt::formatNumber(stage.frameRate) + " quality=" + stage.quality +
-                 " menu=" + (stage.showDefaultContextMenu ? "1" : "0") + " tabs=" + (stage.tabFocus ? "1" : "0"));
-    if (args.empty()) {
-        for (const auto& child : stage.children()) dumpTree(driver, *child, 0);
-        return;
+    rt::DisplayObject* node = nullptr;
+    if (!args.empty()) {
+        node = driver.resolve(args[0]);
+        if (node == nullptr) return driver.error("no node at " + args[0]);
     }
-    rt::DisplayObject* node = driver.resolve(args[0]);
-    if (node == nullptr) return driver.error("no node " + args[0]);
-    dumpTree(driver, *node, 0);
+    driver.print("stage rate=" + rt::formatNumber(stage.frameRate) + " quality=" + stage.quality +
+                 " menu=" + (stage.showDefaultContextMenu ? "1" : "0") +
+                 " tabs=" + (stage.tabFocus ? "1" : "0"));
+    if (node != nullptr) return dumpTree(driver, *node, 0);
+    for (const auto& child : stage.children())
+        dumpTree(driver, *child, 0);
 }
 
-void state(Driver& driver, const Driver::Args&) { driver.print(driver.program().state().dump()); }
+void state(Driver& driver, const Driver::Args&) {
+    driver.print(driver.program().state().dump());
+}
 
 void echo(Driver& driver, const Driver::Args& args) {
     std::string text;
-    for (std::size_t i = 0; i < args.size(); ++i) text += (i ? " " : "") + args[i];
+    for (std::size_t i = 0; i < args.size(); ++i)
+        text += (i ? " " : "") + args[i];
     driver.print(text);
 }
 

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/driver.h"
+#include "app/options.h"
+#include "app/program.h"
+
+namespace {
+
+struct DriverRun {
+    std::string out;
+    int status;
+};
+
+DriverRun runScript(const std::string& script) {
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() /
+        ("pxm2-driver-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    app::ParseResult parsed =
+        app::parseOptions({"--headless", "--data-dir", data.string(), "--seed", "1"});
+    EXPECT_EQ(parsed.error, "");
+    std::ostringstream out;
+    int status;
+    {
+        app::Program program(parsed.options, &out);
+        app::Driver driver(program, out);
+        std::istringstream in(script);
+        status = driver.run(in);
+    }
+    std::filesystem::remove_all(data);
+    return {out.str(), status};
+}
+
+TEST(DriverTest, ErrorsArePrintedAndTheRunGoesOnWithExitStatusOne) {
+    DriverRun run = runScript("bogus\ntick x\ntick -3\ntree nowhere\necho still here\n");
+    EXPECT_EQ(run.out,
+              "error unknown command \"bogus\"\n"
+              "error bad count \"x\"\n"
+              "error bad count \"-3\"\n"
+              "error no node at nowhere\n"
+              "still here\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(DriverTest, CommentsAndBlankLinesAreSkippedAndQuitEndsTheRun) {
+    DriverRun run = runScript("# a note\n\n   \necho one\nquit\necho two\n");
+    EXPECT_EQ(run.out, "one\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(DriverTest, UntilTimesOutWithoutAnError) {
+    DriverRun run = runScript("until nowhere 3\n");
+    EXPECT_EQ(run.out, "timeout nowhere\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+struct OptionCase {
+    std::vector<std::string> args;
+    bool ok;
+};
+
+class OptionsTest : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(OptionsTest, BadValuesAreRefused) {
+    app::ParseResult parsed = app::parseOptions(GetParam().args);
+    EXPECT_EQ(parsed.error.empty(), GetParam().ok) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, OptionsTest,
+    ::testing::Values(
+        OptionCase{{"--headless", "--seed", "7"}, true},
+        OptionCase{{"--screen", "1024x768", "--date", "2027-02-28"}, true},
+        OptionCase{{"--platform=ios", "--age=12"}, true}, OptionCase{{"--screen", "1024"}, false},
+        OptionCase{{"--screen", "0x768"}, false}, OptionCase{{"--date", "2027-02-30"}, false},
+        OptionCase{{"--platform", "windows"}, false}, OptionCase{{"--privacy", "maybe"}, false},
+        OptionCase{{"--age", "old"}, false}, OptionCase{{"--seed"}, false},
+        OptionCase{{"--frobnicate"}, false}));
+
+}  // namespace

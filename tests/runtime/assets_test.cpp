@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/assets.h"
+#include "runtime/clip.h"
+#include "support/runtime_fixture.h"
+
+namespace {
+
+using testing_support::RuntimeFixture;
+
+struct BadLibrary {
+    const char* json;
+    const char* message;
+};
+
+class BadLibraryTest : public ::testing::TestWithParam<BadLibrary> {};
+
+// Each fault is refused with the file's name and words that point at it.
+TEST_P(BadLibraryTest, IsRefusedNamingTheFile) {
+    rt::AssetLibrary library;
+    try {
+        library.addJson(nlohmann::json::parse(GetParam().json), "scene.json");
+        library.validate();
+        FAIL() << "accepted";
+    } catch (const rt::AssetError& error) {
+        std::string what = error.what();
+        EXPECT_EQ(error.file(), "scene.json");
+        EXPECT_NE(what.find(GetParam().message), std::string::npos) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadLibraryTest,
+    ::testing::Values(
+        BadLibrary{R"({"symbols": {"a": {"children": [{"symbol": "nope"}]}}})",
+                   "unknown symbol \"nope\""},
+        BadLibrary{R"({"symbols": {"a": {"frames": 2, "stop": [3]}}})",
+                   "stop frame 3 outside 1 to 2"},
+        BadLibrary{R"({"symbols": {"a": {"frames": 2, "children": [
+            {"name": "z", "zone": [0, 0, 1, 1]}, {"name": "z", "zone": [0, 0, 2, 2], "frames": 2}]}}})",
+                   "two children named \"z\" on frame 2"},
+        BadLibrary{R"({"symbols": {"a": {"children": [{"symbol": "a"}]}}})", "contains itself"},
+        BadLibrary{R"({"symbols": {"a": {"framez": 2}}})", "unknown key \"framez\""},
+        BadLibrary{
+            R"({"symbols": {"a": {"children": [{"zone": [0, 0, 1, 1], "picture": [0, 0, 1, 1]}]}}})",
+            "exactly one of"},
+        BadLibrary{R"({"sounds": {"s": -1}})", "duration must be above 0"}));
+
+class DisplayTest : public RuntimeFixture {};
+
+TEST_F(DisplayTest, DottedLookupWalksNamedChildren) {
+    addAssets(R"({"symbols": {
+        "lang": {"frames": 17, "stop": "all"},
+        "btn_setngs": {"children": [{"name": "lang", "symbol": "lang"}]},
+        "menu": {"children": [{"name": "btn_setngs", "symbol": "btn_setngs"}]}}})");
+    auto menu = rt::Clip::create("menu");
+    EXPECT_NE(menu->find<rt::Clip>("btn_setngs.lang"), nullptr);
+    EXPECT_EQ(menu->lookup("btn_setngs.missing"), nullptr);
+    EXPECT_EQ(menu->lookup("missing.lang"), nullptr);
+}
+
+TEST_F(DisplayTest, AddingMovesANodeAndTellsItWhenItReachesTheStage) {
+    auto a = std::make_shared<rt::Container>("a");
+    auto b = std::make_shared<rt::Container>("b");
+    auto node = std::make_shared<rt::Zone>(rt::Rect{0, 0, 1, 1}, "n");
+    int added = 0, removed = 0, owner = 0;
+    node->listen(rt::Event::ADDED_TO_STAGE, &owner, [&](rt::Event&) { ++added; });
+    node->listen(rt::Event::REMOVED_FROM_STAGE, &owner, [&](rt::Event&) { ++removed; });
+    a->addChild(node);
+    EXPECT_EQ(added, 0);
+    stage().addChild(a);
+    EXPECT_EQ(added, 1);
+    EXPECT_TRUE(node->onStage());
+    b->addChild(node);  // moves it off the stage
+    EXPECT_EQ(a->numChildren(), 0);
+    EXPECT_EQ(removed, 1);
+    EXPECT_FALSE(node->onStage());
+}
+
+TEST_F(DisplayTest, UnnamedNodesGetUniqueNames) {
+    auto first = std::make_shared<rt::Container>();
+    auto second = std::make_shared<rt::Container>();
+    EXPECT_NE(first->name(), second->name());
+    EXPECT_EQ(first->name().rfind("instance", 0), 0u);
+}
+
+}  // namespace
