@@ -8,17 +8,25 @@ namespace app {
 
 Driver::Driver(Program& program, std::ostream& out) : program_(program), out_(out) {
     addCoreCommands(*this);
+    addInputCommands(*this);
 }
 
-void Driver::addCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+void Driver::addCommand(const std::string& name, Command command) {
+    commands_[name] = std::move(command);
+}
 
-void Driver::print(const std::string& line) { out_ << line << '\n' << std::flush; }
+void Driver::print(const std::string& line) {
+    out_ << line << '\n' << std::flush;
+}
 
-void Driver::error(const std::string& message) { context().trace().error(message); }
+void Driver::error(const std::string& message) {
+    context().trace().error(message);
+}
 
 int Driver::run(std::istream& in) {
     std::string line;
-    while (!quitting_ && std::getline(in, line)) execute(line);
+    while (!quitting_ && std::getline(in, line))
+        execute(line);
     return context().trace().errors() > 0 ? 1 : 0;
 }
 
@@ -27,7 +35,8 @@ bool Driver::execute(const std::string& line) {
     std::string name;
     if (!(words >> name) || name[0] == '#') return true;
     Args args;
-    for (std::string word; words >> word;) args.push_back(word);
+    for (std::string word; words >> word;)
+        args.push_back(word);
     auto it = commands_.find(name);
     if (it == commands_.end()) {
         error("unknown command \"" + name + "\"");
@@ -37,7 +46,9 @@ bool Driver::execute(const std::string& line) {
     return !quitting_;
 }
 
-void Driver::slot() { context().runSlot(); }
+void Driver::slot() {
+    context().runSlot();
+}
 
 void Driver::runUntil(const std::function<bool()>& test, long max, const std::string& what) {
     for (long n = 0;; ++n) {

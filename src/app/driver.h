@@ -13,7 +13,7 @@ namespace app {
 
 // The headless driver: reads commands, one a line, runs slots and input, prints what happens.
 class Driver {
-public:
+  public:
     using Args = std::vector<std::string>;
     using Command = std::function<void(Driver&, const Args&)>;
 
@@ -41,7 +41,7 @@ public:
 
     void addCommand(const std::string& name, Command command);
 
-private:
+  private:
     Program& program_;
     std::ostream& out_;
     std::map<std::string, Command> commands_;
@@ -50,5 +50,7 @@ private:
 
 // The command groups; each adds its commands to the driver.
 void addCoreCommands(Driver& driver);
+// Pointer, zoom and app events, and the waits for a wired control and a trace line.
+void addInputCommands(Driver& driver);
 
 }  // namespace app
