@@ -1,0 +1,20 @@
+#include "game/levels/cues.h"
+
+namespace levels {
+
+bool Cues::tick(int& otchet) const {
+    if (otchet <= 0) return false;
+    otchet += 1;
+    return run(otchet);
+}
+
+bool Cues::run(int value) const {
+    for (const Cue& row : rows_) {
+        if (row.at != value || (row.when && !row.when())) continue;
+        row.act();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace levels

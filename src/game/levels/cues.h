@@ -1,0 +1,48 @@
+#pragma once
+
+// The cue table of a scene's `render1`, written as the rows of its level table:
+//
+//     Cues cues_{{
+//         {500, [this] { idle(); }},                       // 500 (+100): taps are taken again
+//         {735, [this] { endLoose(); }},                   // 735 (+135): end Loose
+//         {120, [this] { return SOST == 0; }, [this] {...}}, // a row that holds in one step only
+//     }};
+//     void render1(rt::Event&) { cues_.tick(otchet); }
+//
+// Each tick the cue counter, when above 0 (not idle), goes up by 1; then the first row whose
+// value equals the new count exactly, and whose step test holds, acts. One row acts per tick, so
+// a row that changes the step does not let a later row of the same value act too. A band start
+// set by a row counts from that tick: its cue c fires c - B ticks later.
+
+#include <functional>
+#include <vector>
+
+namespace levels {
+
+struct Cue {
+    Cue(int at, std::function<void()> act) : at(at), act(std::move(act)) {}
+    Cue(int at, std::function<bool()> when, std::function<void()> act)
+        : at(at), when(std::move(when)), act(std::move(act)) {}
+
+    int at;
+    std::function<bool()> when;  // empty: always
+    std::function<void()> act;
+};
+
+class Cues {
+  public:
+    Cues() = default;
+    Cues(std::vector<Cue> rows) : rows_(std::move(rows)) {}
+
+    // One tick of render1: advances a running counter, then acts at an exact match.
+    // Answers whether a row acted.
+    bool tick(int& otchet) const;
+    // Acts on a value without advancing anything (a second counter outside `otchet`).
+    bool run(int value) const;
+    const std::vector<Cue>& rows() const { return rows_; }
+
+  private:
+    std::vector<Cue> rows_;
+};
+
+}  // namespace levels
