@@ -64,7 +64,7 @@ Context::~Context() {
     stage_.reset();
     application_.reset();
     sound_.reset();
-    packages_ = {};
+    packages_.clear();
     if (tempDir_) {
         std::error_code ec;
         std::filesystem::remove_all(*tempDir_, ec);

@@ -5,8 +5,9 @@
 namespace rt {
 
 std::string StatusEvent::toString() const {
-    return formatToString("StatusEvent", {{"code", rt::quoted(code)},
-                                          {"level", level ? rt::quoted(*level) : std::string("null")}});
+    return formatToString(
+        "StatusEvent",
+        {{"code", rt::quoted(code)}, {"level", level ? rt::quoted(*level) : std::string("null")}});
 }
 
 void NativeHost::install(std::string idSuffix, Factory factory) {
@@ -15,12 +16,14 @@ void NativeHost::install(std::string idSuffix, Factory factory) {
 
 const NativeHost::Factory* NativeHost::find(const std::string& id) const {
     for (const auto& [suffix, factory] : installed_)
-        if (id.size() >= suffix.size() && id.compare(id.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (id.size() >= suffix.size() &&
+            id.compare(id.size() - suffix.size(), suffix.size(), suffix) == 0)
             return &factory;
     return nullptr;
 }
 
-std::shared_ptr<ExtensionContext> ExtensionContext::create(const std::string& id, const std::string& type) {
+std::shared_ptr<ExtensionContext> ExtensionContext::create(const std::string& id,
+                                                           const std::string& type) {
     const NativeHost::Factory* factory = Context::current().native().find(id);
     if (factory == nullptr) return nullptr;
     auto context = std::make_shared<ExtensionContext>(id, type);
@@ -34,7 +37,8 @@ ExtensionContext::ExtensionContext(std::string id, std::string type)
 
 ExtensionContext::~ExtensionContext() = default;
 
-nlohmann::json ExtensionContext::call(const std::string& function, std::vector<nlohmann::json> args) {
+nlohmann::json ExtensionContext::call(const std::string& function,
+                                      std::vector<nlohmann::json> args) {
     Trace& trace = Context::current().trace();
     if (auto text = extension_->logText(function, args)) {
         trace.line("nativelog " + *text);

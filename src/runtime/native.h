@@ -14,7 +14,7 @@ namespace rt {
 
 // A status message from a native half: a code and an optional payload text.
 class StatusEvent : public Event {
-public:
+  public:
     static constexpr const char* STATUS = "status";
     StatusEvent(std::string code, std::optional<std::string> level)
         : Event(STATUS), code(std::move(code)), level(std::move(level)) {}
@@ -29,10 +29,11 @@ class ExtensionContext;
 
 // The native half of an extension: answers named calls and raises statuses through its context.
 class NativeExtension {
-public:
+  public:
     virtual ~NativeExtension() = default;
     // Arguments in order; a null stands for an absent value. A thrown error reaches the caller.
-    virtual nlohmann::json call(const std::string& function, const std::vector<nlohmann::json>& args) = 0;
+    virtual nlohmann::json call(const std::string& function,
+                                const std::vector<nlohmann::json>& args) = 0;
     // The text to trace as "nativelog TEXT" when this call only writes to the native log.
     virtual std::optional<std::string> logText(const std::string& /*function*/,
                                                const std::vector<nlohmann::json>& /*args*/) const {
@@ -43,7 +44,7 @@ public:
 // The script side's handle on a native half. Statuses it raises are queued and delivered as
 // StatusEvent in a later slot, never inside the call that caused them.
 class ExtensionContext : public EventDispatcher {
-public:
+  public:
     // Null when no native half is installed for this identifier.
     static std::shared_ptr<ExtensionContext> create(const std::string& id, const std::string& type);
 
@@ -58,7 +59,7 @@ public:
     void raiseStatus(std::string code, std::optional<std::string> level);
     NativeExtension* extension() const { return extension_.get(); }
 
-private:
+  private:
     friend class NativeHost;
     std::string id_;
     std::string type_;
@@ -67,13 +68,13 @@ private:
 
 // The native halves installed in this runtime, each found by the end of its identifier.
 class NativeHost {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<NativeExtension>(ExtensionContext&)>;
     void install(std::string idSuffix, Factory factory);
     void clear() { installed_.clear(); }
     const Factory* find(const std::string& id) const;
 
-private:
+  private:
     std::vector<std::pair<std::string, Factory>> installed_;
 };
 

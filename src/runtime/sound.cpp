@@ -7,7 +7,8 @@
 
 namespace rt {
 
-void RecordingSoundBackend::start(int, const SoundAsset& sound, int, double, const std::string& label) {
+void RecordingSoundBackend::start(int, const SoundAsset& sound, int, double,
+                                  const std::string& label) {
     Context::current().trace().line("sound " + sound.name + " " + label);
 }
 
@@ -15,10 +16,27 @@ void RecordingSoundBackend::stop(int, const std::string& label) {
     Context::current().trace().line("stopsound " + label);
 }
 
+namespace {
+
+class SilentSoundBackend : public SoundBackend {
+  public:
+    void start(int, const SoundAsset&, int, double, const std::string&) override {}
+    void stop(int, const std::string&) override {}
+    void setVolume(int, double) override {}
+    void setGlobalVolume(double) override {}
+};
+
+}  // namespace
+
 SoundChannel::SoundChannel(SoundMixer* mixer, int id, std::string sound, std::string label,
                            double volume, double seconds)
-    : mixer_(mixer), id_(id), sound_(std::move(sound)), label_(std::move(label)), volume_(volume),
-      remaining_(seconds) {}
+    : mixer_(mixer),
+      id_(id),
+      sound_(std::move(sound)),
+      label_(std::move(label)),
+      volume_(volume),
+      remaining_(seconds),
+      playing_(true) {}
 
 void SoundChannel::stop() {
     if (!playing_ || mixer_ == nullptr) return;
@@ -31,26 +49,29 @@ void SoundChannel::setVolume(double volume) {
 }
 
 SoundMixer::SoundMixer(const AssetLibrary& library, std::unique_ptr<SoundBackend> backend)
-    : library_(library), backend_(std::move(backend)) {}
-
-SoundMixer::~SoundMixer() {
-    for (auto& channel : channels_) channel->mixer_ = nullptr;
+    : library_(library) {
+    setBackend(std::move(backend));
 }
 
-void SoundMixer::setBackend(std::unique_ptr<SoundBackend> backend) { backend_ = std::move(backend); }
+SoundMixer::~SoundMixer() {
+    for (auto& channel : channels_)
+        channel->mixer_ = nullptr;
+}
+
+void SoundMixer::setBackend(std::unique_ptr<SoundBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<SilentSoundBackend>();
+}
 
 std::shared_ptr<SoundChannel> SoundMixer::play(std::string_view name, int loops,
-                                                 const std::string& label, double volume) {
-    const SoundAsset* sound = library_.sound(name);
-    if (sound == nullptr) {
-        Context::current().trace().error("unknown sound \"" + std::string(name) + "\"");
-        return nullptr;
-    }
+                                               const std::string& label, double volume) {
+    // A sound the library does not list lasts one second.
+    const SoundAsset* listed = library_.sound(name);
+    SoundAsset sound = listed != nullptr ? *listed : SoundAsset{std::string(name), 1.0};
     loops = std::max(loops, 1);
-    auto channel = std::make_shared<SoundChannel>(this, nextId_++, sound->name, label, volume,
-                                                  sound->duration * loops);
+    auto channel = std::make_shared<SoundChannel>(this, nextId_++, sound.name, label, volume,
+                                                  sound.duration * loops);
     channels_.push_back(channel);
-    backend_->start(channel->id_, *sound, loops, volume, label);
+    backend_->start(channel->id_, sound, loops, volume, label);
     return channel;
 }
 
@@ -67,7 +88,8 @@ void SoundMixer::setGlobalVolume(double volume) {
 
 void SoundMixer::stopAll() {
     auto playing = channels_;
-    for (auto& channel : playing) stopChannel(*channel);
+    for (auto& channel : playing)
+        stopChannel(*channel);
 }
 
 void SoundMixer::advance(double seconds) {
@@ -81,6 +103,8 @@ void SoundMixer::advance(double seconds) {
     }
 }
 
-std::vector<std::shared_ptr<SoundChannel>> SoundMixer::active() const { return channels_; }
+std::vector<std::shared_ptr<SoundChannel>> SoundMixer::active() const {
+    return channels_;
+}
 
 }  // namespace rt

@@ -12,7 +12,7 @@ struct SoundAsset;
 
 // Where sounds are really played (SDL_mixer in the window) or written down (tests, driver).
 class SoundBackend {
-public:
+  public:
     virtual ~SoundBackend() = default;
     virtual void start(int channel, const SoundAsset& sound, int loops, double volume,
                        const std::string& label) = 0;
@@ -26,7 +26,7 @@ public:
 
 // Prints "sound NAME LABEL" and "stopsound LABEL" trace lines.
 class RecordingSoundBackend : public SoundBackend {
-public:
+  public:
     void start(int channel, const SoundAsset& sound, int loops, double volume,
                const std::string& label) override;
     void stop(int channel, const std::string& label) override;
@@ -38,7 +38,9 @@ class SoundMixer;
 
 // One playing sound. Stopping an idle channel, or one whose sound has ended, does nothing.
 class SoundChannel {
-public:
+  public:
+    // An idle channel: it has played nothing, and stopping it does nothing.
+    SoundChannel() = default;
     SoundChannel(SoundMixer* mixer, int id, std::string sound, std::string label, double volume,
                  double seconds);
     void stop();
@@ -50,38 +52,40 @@ public:
     int id() const { return id_; }
     double remaining() const { return remaining_; }
 
-private:
+  private:
     friend class SoundMixer;
-    SoundMixer* mixer_;
-    int id_;
+    SoundMixer* mixer_ = nullptr;
+    int id_ = 0;
     std::string sound_;
     std::string label_;
-    double volume_;
-    double remaining_;  // seconds of game time until it ends by itself
-    bool playing_ = true;
+    double volume_ = 1;
+    double remaining_ = 0;  // seconds of game time until it ends by itself
+    bool playing_ = false;
 };
 
 // Plays named sounds from the asset library on channels; a global volume over all of them.
 class SoundMixer {
-public:
+  public:
     SoundMixer(const AssetLibrary& library, std::unique_ptr<SoundBackend> backend);
     ~SoundMixer();
 
+    // Null gives a backend that plays nothing.
     void setBackend(std::unique_ptr<SoundBackend> backend);
     SoundBackend& backend() { return *backend_; }
 
-    // Plays a sound `loops` times in a row (at least once). An unknown sound is reported
-    // and gives no channel.
+    // Plays a sound `loops` times in a row (at least once) at the channel's volume; it ends
+    // by itself in game time after loops x its duration (one second for a sound the library
+    // does not list).
     std::shared_ptr<SoundChannel> play(std::string_view name, int loops, const std::string& label,
                                        double volume = 1);
     void setGlobalVolume(double volume);
     double globalVolume() const { return globalVolume_; }
     void stopAll();
-    // Game time passes: channels whose loops are done end.
+    // Game time passes (the runtime calls it once a frame): channels whose loops are done end.
     void advance(double seconds);
     std::vector<std::shared_ptr<SoundChannel>> active() const;
 
-private:
+  private:
     friend class SoundChannel;
     void stopChannel(SoundChannel& channel);
 

@@ -1,11 +1,14 @@
 #include "runtime/system.h"
 
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "runtime/context.h"
@@ -21,9 +24,12 @@ std::optional<Persona> parsePersona(std::string_view text) {
 
 const char* personaName(Persona persona) {
     switch (persona) {
-        case Persona::Android: return "android";
-        case Persona::Ios: return "ios";
-        case Persona::Other: return "other";
+        case Persona::Android:
+            return "android";
+        case Persona::Ios:
+            return "ios";
+        case Persona::Other:
+            return "other";
     }
     return "other";
 }
@@ -40,85 +46,113 @@ std::optional<Date> parseDate(std::string_view text) {
     };
     auto year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
     if (!year || !month || !day) return std::nullopt;
-    std::chrono::year_month_day ymd{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},
+    std::chrono::year_month_day ymd{std::chrono::year{*year},
+                                    std::chrono::month{static_cast<unsigned>(*month)},
                                     std::chrono::day{static_cast<unsigned>(*day)}};
     if (!ymd.ok()) return std::nullopt;
     return Date{*year, *month, *day};
 }
 
 System::System(SystemOptions options) : options_(std::move(options)) {
-    language_ = options_.language.empty() ? environmentLanguage() : normaliseLanguage(options_.language);
+    language_ =
+        options_.language.empty() ? environmentLanguage() : normaliseLanguage(options_.language);
 }
 
 std::string System::version() const {
     switch (options_.persona) {
-        case Persona::Android: return "AND 51,1,3,10";
-        case Persona::Ios: return "IOS 51,1,3,10";
-        case Persona::Other: return "LNX 51,1,3,10";
+        case Persona::Android:
+            return "AND 51,1,3,10";
+        case Persona::Ios:
+            return "IOS 51,1,3,10";
+        case Persona::Other:
+            return "LNX 51,1,3,10";
     }
     return "LNX 51,1,3,10";
 }
 
 std::string System::manufacturer() const {
     switch (options_.persona) {
-        case Persona::Android: return "Android Desktop";
-        case Persona::Ios: return "Apple iOS Desktop";
-        case Persona::Other: return "Desktop Linux";
+        case Persona::Android:
+            return "Android Desktop";
+        case Persona::Ios:
+            return "Apple iOS Desktop";
+        case Persona::Other:
+            return "Desktop Linux";
     }
     return "Desktop Linux";
 }
 
 Date System::date() const {
     if (options_.date) return *options_.date;
-    auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    std::chrono::year_month_day ymd{today};
-    return Date{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                static_cast<int>(static_cast<unsigned>(ymd.day()))};
+    // The device's own calendar day, in its time zone.
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 bool System::linkAllowed(std::string_view url) {
-    static constexpr std::string_view schemes[] = {"http://", "https://", "market://", "itms-apps://"};
+    static constexpr std::string_view schemes[] = {"http://", "https://", "market://",
+                                                   "itms-apps://"};
+    // The characters a link may hold at all; blanks, quotes, backquotes, angle brackets,
+    // backslashes, pipes and control characters never reach the opener.
+    static constexpr std::string_view allowed =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~:/?#[]@!$&'()*+,;=%";
     for (auto scheme : schemes) {
         if (url.size() <= scheme.size()) continue;
         bool same = true;
         for (std::size_t i = 0; i < scheme.size() && same; ++i)
             same = std::tolower(static_cast<unsigned char>(url[i])) == scheme[i];
         if (!same) continue;
-        // No control characters or blanks: the link goes to another program as one argument.
-        for (char c : url)
-            if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
-        return true;
+        return url.find_first_not_of(allowed) == std::string_view::npos;
     }
     return false;
 }
 
 bool System::openLink(const std::string& url) {
-    if (!linkAllowed(url)) return false;
+    if (!linkAllowed(url)) {
+        std::fprintf(stderr,
+                     "pxm2: not opening the link \"%s\": only http, https, market and "
+                     "itms-apps links open\n",
+                     url.c_str());
+        return false;
+    }
     Context::current().trace().line("url " + url);
     if (!options_.launchLinks) return true;
+    // Built before the fork: the child only calls what is safe after it. The link is one
+    // argument of the opener, never text for a shell.
+    std::string program = "xdg-open";
+    std::string link = url;
+    std::vector<char*> argv{program.data(), link.data(), nullptr};
     pid_t pid = fork();
     if (pid == 0) {
-        // A second fork detaches the browser, so nothing waits on it.
+        // A second fork detaches the opener, so nothing waits on the browser.
         if (fork() == 0) {
-            std::vector<char*> argv{const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
-            execvp("xdg-open", argv.data());
+            execvp(argv[0], argv.data());
+            _exit(127);
         }
         _exit(0);
     }
-    if (pid > 0) waitpid(pid, nullptr, 0);
-    return pid > 0;
+    if (pid < 0) return false;
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return true;
 }
 
-void System::debugTrace(const std::string& text) { Context::current().trace().line("trace " + text); }
+void System::debugTrace(const std::string& text) {
+    Context::current().trace().line("trace " + text);
+}
 
 std::string System::normaliseLanguage(std::string_view locale) {
     std::string_view code = locale.substr(0, locale.find_first_of(".@"));
     if (code.empty() || code == "C" || code == "POSIX") return "en";
     std::string language, region;
     std::size_t sep = code.find_first_of("_-");
-    for (char c : code.substr(0, sep)) language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : code.substr(0, sep))
+        language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (sep != std::string_view::npos)
-        for (char c : code.substr(sep + 1)) region += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char c : code.substr(sep + 1))
+            region += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (language.empty()) return "en";
     if (language == "zh" && (region == "CN" || region == "TW")) return "zh-" + region;
     return language;

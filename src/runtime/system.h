@@ -22,14 +22,14 @@ std::optional<Date> parseDate(std::string_view text);
 
 struct SystemOptions {
     Persona persona = Persona::Android;
-    std::string language;        // empty: from the environment
-    std::optional<Date> date;    // empty: today
-    bool launchLinks = false;    // open links in the desktop's browser (the window), else only trace
+    std::string language;      // empty: from the environment
+    std::optional<Date> date;  // empty: today
+    bool launchLinks = false;  // open links in the desktop's browser (the window), else only trace
 };
 
 // The phone's system services: platform texts, language, date, links, the debug trace.
 class System {
-public:
+  public:
     explicit System(SystemOptions options);
 
     Persona persona() const { return options_.persona; }
@@ -52,7 +52,7 @@ public:
     // From LC_ALL, LC_MESSAGES, LANG in that order.
     static std::string environmentLanguage();
 
-private:
+  private:
     SystemOptions options_;
     std::string language_;
 };
