@@ -1,11 +1,20 @@
 #include "app/game_host.h"
 
+#include "game/shell/phisic_constants.h"
+#include "game/shell/shell_statics.h"
+
 namespace app {
 
-std::shared_ptr<rt::DisplayObject> createGameRoot() { return std::make_shared<rt::Container>("root"); }
+std::shared_ptr<rt::DisplayObject> createGameRoot() {
+    return std::make_shared<rt::Container>("root");
+}
 
-nlohmann::json gameState() { return nlohmann::json::object(); }
+nlohmann::json gameState() {
+    return game::PhisicConstants::state();
+}
 
-void resetGameStatics() {}
+void resetGameStatics() {
+    game::resetShellStatics();
+}
 
 }  // namespace app

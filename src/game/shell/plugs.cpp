@@ -1,0 +1,17 @@
+#include "game/shell/plugs.h"
+
+namespace game {
+
+namespace {
+ShellPlugs plugs;
+}
+
+ShellPlugs& ShellPlugs::current() {
+    return plugs;
+}
+
+void ShellPlugs::reset() {
+    plugs = ShellPlugs{};
+}
+
+}  // namespace game

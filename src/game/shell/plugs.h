@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/display.h"
+#include "runtime/event_dispatcher.h"
+
+namespace game {
+
+// What the shell asks of the one consent, analytics and ad service. The service itself is
+// built elsewhere; it plugs in through ShellPlugs::reklama.
+class ReklamaService {
+  public:
+    virtual ~ReklamaService() = default;
+    // Starts the publisher's SDK with its age gate and privacy check; the outcome later sets
+    // the consent flag.
+    virtual void INITIALISATION() = 0;
+    virtual void OTHER_EVENTS(const std::string& milestone) = 0;
+    virtual void LEVEL_START(const std::string& position) = 0;
+    virtual void LEVEL_COMPLETE(const std::string& position) = 0;
+    virtual void LEVEL_FAILED(const std::string& position) = 0;
+};
+
+// The shell's calls into the link store at start-up.
+class LinkService {
+  public:
+    virtual ~LinkService() = default;
+    virtual void attachListeners() = 0;
+    virtual void KOSTRY_RIABIN() = 0;
+};
+
+// The game service (leaderboard, achievements, losses). It reports to the shell by
+// AllEvents types dispatched on events().
+class GameService {
+  public:
+    virtual ~GameService() = default;
+    virtual rt::EventDispatcher& events() = 0;
+    virtual void START_SCORES(bool ios) = 0;
+    virtual void PREGAME_LOGIN() = 0;
+};
+
+// The main screen object: the main screen and the level selection on the bottom layer. It
+// reports to the shell by AllEvents types dispatched on events().
+class MainMenuScreen {
+  public:
+    virtual ~MainMenuScreen() = default;
+    virtual rt::EventDispatcher& events() = 0;
+    // Shows the level selection again at the page of a play position.
+    virtual void SELECT_LEVEL_MENU(int position) = 0;
+    // Removes whichever of its screens is shown; the object stays for later visits.
+    virtual void destroy() = 0;
+    // Back-key actions, as if the control had been pressed.
+    virtual void clickRetMain() = 0;
+    virtual void clickEndLang() = 0;
+    virtual void clickCredits() = 0;
+};
+
+// Where the parts built outside the shell plug in. Each is optional: without one the shell
+// leaves that call out (the consent flag is then never set by anyone, and the splash stays).
+struct ShellPlugs {
+    std::function<std::shared_ptr<ReklamaService>()> reklama;
+    std::shared_ptr<LinkService> links;
+    std::function<std::shared_ptr<GameService>()> gameService;
+    std::function<std::shared_ptr<MainMenuScreen>(rt::Container& bottomLayer)> mainMenu;
+    // Pauses (true) or resumes (false) the ad package with the app.
+    std::function<void(bool paused)> pauseAds;
+
+    static ShellPlugs& current();
+    static void reset();
+};
+
+}  // namespace game

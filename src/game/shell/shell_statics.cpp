@@ -1,0 +1,17 @@
+#include "game/shell/shell_statics.h"
+
+#include "game/shell/all_constants.h"
+#include "game/shell/phisic_constants.h"
+#include "game/shell/plugs.h"
+#include "game/shell/zvuki.h"
+
+namespace game {
+
+void resetShellStatics() {
+    PhisicConstants::reset();
+    Zvuki::reset();
+    All_Constants::reset();
+    ShellPlugs::reset();
+}
+
+}  // namespace game
