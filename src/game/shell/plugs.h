@@ -64,8 +64,6 @@ struct ShellPlugs {
     std::shared_ptr<LinkService> links;
     std::function<std::shared_ptr<GameService>()> gameService;
     std::function<std::shared_ptr<MainMenuScreen>(rt::Container& bottomLayer)> mainMenu;
-    // Pauses (true) or resumes (false) the ad package with the app.
-    std::function<void(bool paused)> pauseAds;
 
     static ShellPlugs& current();
     static void reset();

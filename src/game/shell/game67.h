@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/shell/plugs.h"
+#include "runtime/clip.h"
+#include "runtime/display.h"
+#include "runtime/store.h"
+
+namespace game {
+
+// The game's root: start-up, the splash, the menus, activation, the back key and the save
+// file. It alone creates, shows and removes screens and writes the save file.
+class game67 : public rt::Container {
+  public:
+    static constexpr const char* SAVE_NAME = "ZQV_PXM2_002";
+    // How long the splash stays at least, in ticks.
+    static constexpr int SPLASH_TICKS = 100;
+
+    // The whole start-up, in order.
+    game67();
+    ~game67() override;
+
+    // The black curtain over the whole stage (shown by the level road on Android).
+    static inline std::shared_ptr<rt::Shape> rectangle;
+    static void resetStatics();
+
+    // What tests and the driver look at.
+    bool firstTime() const { return FIRST_TIME; }
+    bool iosBoo() const { return IOS_BOO; }
+    bool menusUp() const { return _main_BOO_for_submit; }
+    rt::Clip* splash() const { return ORBO_LOGO.get(); }
+    int splashCountdown() const { return ORBO_INT; }
+    GameService* gameService() const { return _allScores.get(); }
+    MainMenuScreen* mainMenu() const { return MainMenu_.get(); }
+    rt::Container& bottomLayer() { return *_camera; }
+    rt::Container& middleLayer() { return *_camera2; }
+    rt::Container& topLayer() { return *_camera3; }
+
+    // The new file's "info" list.
+    static nlohmann::json newInfo();
+
+  private:
+    // Start-up pieces.
+    void LOAD();
+    void LOGO_SHILIA();
+    void renderOrbo(rt::Event& event);
+    void renderAcceptStatus(rt::Event& event);
+    void renderZAPROS(rt::Event& event);
+    void REG_IN_GOOGLE_STATS();
+
+    // The menus.
+    void Menu();
+    void UDALENIE_MENU();
+    void wireMenu(bool on);
+
+    // The save file.
+    void SOHRANENIE();
+    void SAVING(rt::Event& event);
+    void singOUT(rt::Event& event);
+    void sohrVyhod(rt::Event& event);
+
+    // The app going to the background and back.
+    void activateALL(rt::Event& event);
+    void deactivateAll(rt::Event& event);
+
+    // The back key (Android only).
+    void keydown(rt::Event& event);
+
+    // Answers to the main screen object that belong to the level road, the dialog, the
+    // service requests and the series overlay.
+    void VyborUrovnia(rt::Event& event);
+    void ClearData(rt::Event& event);
+    void submitScore(rt::Event& event);
+    void ShowAchiev(rt::Event& event);
+    void gotoUniverse(rt::Event& event);
+    void clickNO();
+    void gotoMenu();
+    void endUniverse();
+
+    std::shared_ptr<rt::Container> _camera;
+    std::shared_ptr<rt::Container> _camera2;
+    std::shared_ptr<rt::Container> _camera3;
+    std::shared_ptr<MainMenuScreen> MainMenu_;
+    std::shared_ptr<GameService> _allScores;
+    bool IOS_BOO = false;
+    bool FIRST_TIME = false;
+    bool _main_BOO_for_submit = false;
+    bool ZUMM_TEST = false;
+    bool menusOpened_ = false;
+    std::shared_ptr<rt::Clip> ORBO_LOGO;
+    int ORBO_INT = SPLASH_TICKS;
+    std::shared_ptr<rt::LocalStore> polschetchik;
+    nlohmann::json _info;
+    nlohmann::json _friends;
+    nlohmann::json _scores;
+};
+
+}  // namespace game
