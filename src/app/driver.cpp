@@ -9,6 +9,7 @@ namespace app {
 Driver::Driver(Program& program, std::ostream& out) : program_(program), out_(out) {
     addCoreCommands(*this);
     addInputCommands(*this);
+    addScreenshotCommand(*this);
 }
 
 void Driver::addCommand(const std::string& name, Command command) {

@@ -52,5 +52,6 @@ class Driver {
 void addCoreCommands(Driver& driver);
 // Pointer, zoom and app events, and the waits for a wired control and a trace line.
 void addInputCommands(Driver& driver);
+void addScreenshotCommand(Driver& driver);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "app/driver.h"
 #include "app/options.h"
 #include "app/program.h"
+#include "app/window.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,10 +18,7 @@ int main(int argc, char** argv) {
         std::cout << app::usage();
         return 0;
     }
-    if (!options.headless) {
-        std::cerr << "pxm2: the window is not built yet; run with --headless\n";
-        return 2;
-    }
+    if (!options.headless) return app::runWindowed(options);
     std::ifstream scriptFile;
     if (options.script) {
         scriptFile.open(*options.script);

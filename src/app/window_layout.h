@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "runtime/geometry.h"
+
+namespace app {
+
+// Where the stage lies in a window: scaled uniformly to fit, centred, black bars around.
+struct Letterbox {
+    double scale = 1;
+    double offsetX = 0;
+    double offsetY = 0;
+    double stageWidth = 0;
+    double stageHeight = 0;
+
+    rt::Point toWindow(rt::Point stagePoint) const;
+    rt::Point toStage(double windowX, double windowY) const;
+    // The window point on the stage, or nothing when it lies in a bar.
+    std::optional<rt::Point> stagePointInside(double windowX, double windowY) const;
+    // The window point mapped to the stage and held to its edges.
+    rt::Point stagePointClamped(double windowX, double windowY) const;
+};
+
+Letterbox fitStage(double stageWidth, double stageHeight, double windowWidth, double windowHeight);
+
+}  // namespace app

@@ -1,0 +1,196 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/renderer.h"
+#include "runtime/clip.h"
+#include "support/runtime_fixture.h"
+
+namespace {
+
+using testing_support::RuntimeFixture;
+
+// Reads one pixel of an ARGB8888 surface as 0xRRGGBB.
+std::uint32_t pixelAt(SDL_Surface* surface, int x, int y) {
+    EXPECT_EQ(surface->format->format, SDL_PIXELFORMAT_ARGB8888);
+    auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    return reinterpret_cast<std::uint32_t*>(row)[x] & 0xffffff;
+}
+
+bool near(std::uint32_t a, std::uint32_t b, int tolerance = 3) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>((a >> shift) & 0xff) -
+                     static_cast<int>((b >> shift) & 0xff)) > tolerance)
+            return false;
+    return true;
+}
+
+class RendererTest : public RuntimeFixture {
+  protected:
+    // Draws the stage into a picture of the given size, letterboxed as the window would.
+    SDL_Surface* render(int width, int height) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+        {
+            app::Renderer renderer(software, fonts_);
+            renderer.draw(stage(), app::fitStage(stage().width(), stage().height(), width, height));
+        }
+        SDL_DestroyRenderer(software);
+        surfaces_.push_back(surface);
+        return surface;
+    }
+    ~RendererTest() override {
+        for (auto* s : surfaces_)
+            SDL_FreeSurface(s);
+    }
+    template <class T, class... A>
+    T* add(rt::Container& parent, A&&... args) {
+        auto node = std::make_shared<T>(std::forward<A>(args)...);
+        parent.addChild(node);
+        return node.get();
+    }
+
+    app::FontBook fonts_;
+    std::vector<SDL_Surface*> surfaces_;
+};
+
+TEST_F(RendererTest, DrawsEachVisibleNodeWhereItBelongs) {
+    add<rt::Picture>(stage(), rt::Rect{100, 100, 200, 100}, 0x3366cc, "a cat");
+    auto* hidden = add<rt::Shape>(stage(), rt::Rect{500, 100, 100, 100}, 0xff0000);
+    hidden->visible = false;
+    add<rt::Zone>(stage(), rt::Rect{90, 90, 400, 400});  // over the picture, draws nothing
+    auto* group = add<rt::Container>(stage());
+    group->x = 700;
+    group->y = 300;
+    group->scaleX = group->scaleY = 2;
+    add<rt::Shape>(*group, rt::Rect{10, 10, 50, 50}, 0x00aa00);  // lands at 720..820, 320..420
+    auto* faded = add<rt::Shape>(stage(), rt::Rect{1000, 500, 100, 100}, 0x000000);
+    faded->alpha = 0.5;
+    auto* hiddenGroup = add<rt::Container>(stage());
+    hiddenGroup->visible = false;
+    add<rt::Shape>(*hiddenGroup, rt::Rect{100, 500, 100, 100}, 0xff00ff);
+
+    SDL_Surface* picture = render(1280, 720);
+    EXPECT_TRUE(near(pixelAt(picture, 110, 110), 0x3366cc));
+    EXPECT_TRUE(near(pixelAt(picture, 290, 190), 0x3366cc));
+    EXPECT_TRUE(near(pixelAt(picture, 550, 150), 0xffffff)) << "an invisible shape is not drawn";
+    EXPECT_TRUE(near(pixelAt(picture, 150, 550), 0xffffff))
+        << "nor the children of an invisible container";
+    EXPECT_TRUE(near(pixelAt(picture, 780, 400), 0x00aa00))
+        << "a child is placed and scaled with its parent";
+    EXPECT_TRUE(near(pixelAt(picture, 705, 305), 0xffffff));
+    EXPECT_TRUE(near(pixelAt(picture, 1050, 550), 0x808080, 4)) << "half of black over white";
+    EXPECT_TRUE(near(pixelAt(picture, 50, 50), 0xffffff)) << "the stage is white";
+}
+
+TEST_F(RendererTest, LabelsAPictureWithItsWords) {
+    add<rt::Picture>(stage(), rt::Rect{100, 100, 300, 100}, 0xffffff, "HINT WORDS");
+    add<rt::Picture>(stage(), rt::Rect{500, 100, 300, 100}, 0xffffff, "");
+    SDL_Surface* picture = render(1280, 720);
+    auto darkPixels = [&](int x0, int y0) {
+        int dark = 0;
+        for (int y = y0 + 5; y < y0 + 95; ++y)
+            for (int x = x0 + 5; x < x0 + 295; ++x)
+                if ((pixelAt(picture, x, y) & 0xff) < 100) ++dark;
+        return dark;
+    };
+    EXPECT_GT(darkPixels(100, 100), 100) << "the words are drawn";
+    EXPECT_EQ(darkPixels(500, 100), 0);
+}
+
+TEST_F(RendererTest, TextFieldsAndClipWordsAreDrawn) {
+    auto* field = add<rt::TextField>(stage(), rt::Rect{100, 300, 400, 60});
+    field->text = "Play";
+    field->size = 40;
+    field->color = 0xcc0000;
+    addAssets(R"({"symbols": {"btn": {"size": [200, 80], "box": [0, 0, 200, 80], "color": "#222222",
+                                      "textColor": "#ffffff", "labels": ["Go"]}}})");
+    auto clip = rt::Clip::create("btn");
+    clip->x = 800;
+    clip->y = 300;
+    stage().addChild(clip);
+    SDL_Surface* picture = render(1280, 720);
+    bool red = false, light = false;
+    for (int y = 300; y < 360; ++y)
+        for (int x = 100; x < 300; ++x)
+            red = red || near(pixelAt(picture, x, y), 0xcc0000, 40);
+    for (int y = 310; y < 370; ++y)
+        for (int x = 820; x < 980; ++x)
+            light = light || (pixelAt(picture, x, y) & 0xff) > 200;
+    EXPECT_TRUE(red) << "the text field's words in its colour";
+    EXPECT_TRUE(light) << "the clip's words on its box";
+    EXPECT_TRUE(near(pixelAt(picture, 803, 375), 0x222222)) << "the clip's box";
+}
+
+TEST_F(RendererTest, LetterboxesTheStageIntoAWiderPicture) {
+    add<rt::Shape>(stage(), rt::Rect{0, 0, 100, 100}, 0x0000ff);
+    // 1280x720 into 1600x720: bars of 160 on either side.
+    SDL_Surface* picture = render(1600, 720);
+    EXPECT_EQ(pixelAt(picture, 80, 360), 0x000000u) << "the bar";
+    EXPECT_TRUE(near(pixelAt(picture, 170, 10), 0x0000ff));
+    EXPECT_TRUE(near(pixelAt(picture, 270, 10), 0xffffff));
+    // Half size: the square is 50 wide.
+    SDL_Surface* half = render(640, 360);
+    EXPECT_TRUE(near(pixelAt(half, 45, 45), 0x0000ff));
+    EXPECT_TRUE(near(pixelAt(half, 55, 55), 0xffffff));
+}
+
+TEST_F(RendererTest, DrawsBitmapsFlippedByNegativeScale) {
+    auto data = std::make_shared<rt::BitmapData>();
+    data->width = 2;
+    data->height = 1;
+    data->pixels = {0xffff0000, 0xff0000ff};  // red, blue
+    auto* plain = add<rt::Bitmap>(stage(), data);
+    plain->scaleX = plain->scaleY = 50;
+    auto* flipped = add<rt::Bitmap>(stage(), data);
+    flipped->x = 400;
+    flipped->y = 100;
+    flipped->scaleX = -50;
+    flipped->scaleY = 50;
+    SDL_Surface* picture = render(1280, 720);
+    EXPECT_TRUE(near(pixelAt(picture, 25, 25), 0xff0000));
+    EXPECT_TRUE(near(pixelAt(picture, 75, 25), 0x0000ff));
+    EXPECT_TRUE(near(pixelAt(picture, 325, 125), 0x0000ff)) << "mirrored to the left of its origin";
+    EXPECT_TRUE(near(pixelAt(picture, 375, 125), 0xff0000));
+}
+
+TEST_F(RendererTest, SavesTheStageAsAPng) {
+    add<rt::Picture>(stage(), rt::Rect{40, 60, 100, 100}, 0xcc8800, "x");
+    auto file =
+        std::filesystem::temp_directory_path() / ("pxm2-shot-" + std::to_string(getpid()) + ".png");
+    std::string why;
+    ASSERT_TRUE(app::saveStagePicture(stage(), fonts_, file, why)) << why;
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_Surface* loaded = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(png);
+    surfaces_.push_back(loaded);
+    EXPECT_EQ(loaded->w, 1280);
+    EXPECT_EQ(loaded->h, 720);
+    EXPECT_TRUE(near(pixelAt(loaded, 45, 65), 0xcc8800));
+    EXPECT_TRUE(near(pixelAt(loaded, 200, 200), 0xffffff));
+    std::filesystem::remove(file);
+
+    EXPECT_FALSE(app::saveStagePicture(stage(), fonts_, "/nonexistent-dir/shot.png", why));
+    EXPECT_NE(why.find("/nonexistent-dir/shot.png"), std::string::npos) << why;
+}
+
+TEST(FontBookTest, AMissingFontIsNamed) {
+    try {
+        app::FontBook::locate("NoSuchFace.ttf");
+        FAIL() << "found a font that does not exist";
+    } catch (const app::FontError& error) {
+        EXPECT_NE(std::string(error.what()).find("NoSuchFace.ttf"), std::string::npos);
+    }
+    EXPECT_THROW(app::FontBook("/nonexistent/DejaVuSans.ttf", "/nonexistent/DejaVuSans-Bold.ttf"),
+                 app::FontError);
+}
+
+}  // namespace
