@@ -7,7 +7,6 @@
 #include <iostream>
 
 #include "app/program.h"
-#include "app/window_input.h"
 #include "app/window_sound.h"
 
 namespace app {
@@ -29,7 +28,10 @@ double dragZoomFactor(double stageDistanceUp) {
     return std::clamp(std::pow(2.0, stageDistanceUp / 200), 0.25, 4.0);
 }
 
-Window::Window(rt::Context& context, const WindowSettings& settings) : context_(context) {
+Window::Window(rt::Context& context, const WindowSettings& settings)
+    : context_(context), feed_(context) {
+    // The app leaves on the back key, as the phone would leave it: the window closes.
+    feed_.setLeaveHandler([this] { leaving_ = true; });
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -148,7 +150,7 @@ void Window::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE ||
                                           event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
-                input::back(context_, [this] { leaving_ = true; });
+                feed_.keyDown(rt::KeyEvent::BACK);
             break;
         default:
             break;
@@ -171,7 +173,7 @@ void Window::pointerDown(double x, double y, bool ctrl) {
     lastPoint_ = *p;
     // Moves and the release reach us even when the pointer leaves the window meanwhile.
     SDL_CaptureMouse(SDL_TRUE);
-    input::press(context_, *p);
+    feed_.press(*p);
 }
 
 void Window::pointerMove(double x, double y) {
@@ -183,7 +185,7 @@ void Window::pointerMove(double x, double y) {
     rt::Point p = letterbox().stagePointClamped(x, y);
     if (p == lastPoint_) return;
     lastPoint_ = p;
-    input::move(context_, p);
+    feed_.move(p);
 }
 
 void Window::pointerUp(double x, double y) {
@@ -192,7 +194,7 @@ void Window::pointerUp(double x, double y) {
     if (zoomStart_) {
         double up = (zoomStartY_ - y) / letterbox().scale;
         double factor = dragZoomFactor(up);
-        if (std::abs(factor - 1) > 0.01) input::zoom(context_, factor, factor, *zoomStart_);
+        if (std::abs(factor - 1) > 0.01) feed_.zoom(factor, factor, *zoomStart_);
         zoomStart_.reset();
         return;
     }
@@ -200,7 +202,7 @@ void Window::pointerUp(double x, double y) {
     pressed_ = false;
     SDL_CaptureMouse(SDL_FALSE);
     lastPoint_ = letterbox().stagePointClamped(x, y);
-    input::release(context_, lastPoint_);
+    feed_.release(lastPoint_);
 }
 
 void Window::wheel(double amount) {
@@ -208,7 +210,7 @@ void Window::wheel(double amount) {
     auto p = letterbox().stagePointInside(mouseX_, mouseY_);
     if (!p) return;
     double factor = amount > 0 ? WHEEL_SPREAD : WHEEL_PINCH;
-    input::zoom(context_, factor, factor, *p);
+    feed_.zoom(factor, factor, *p);
 }
 
 void Window::setActive(bool active) {
@@ -219,12 +221,12 @@ void Window::setActive(bool active) {
         if (pressed_) {
             pressed_ = false;
             SDL_CaptureMouse(SDL_FALSE);
-            input::release(context_, lastPoint_);
+            feed_.release(lastPoint_);
         }
         zoomStart_.reset();
-        input::deactivate(context_);
+        feed_.deactivate();
     } else {
-        input::activate(context_);
+        feed_.activate();
     }
 }
 

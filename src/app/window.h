@@ -11,6 +11,7 @@
 #include "app/window_clock.h"
 #include "app/window_layout.h"
 #include "runtime/context.h"
+#include "runtime/input.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -76,6 +77,7 @@ class Window {
     void waitForWork();
 
     rt::Context& context_;
+    rt::InputFeed feed_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
