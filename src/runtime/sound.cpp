@@ -54,8 +54,11 @@ SoundMixer::SoundMixer(const AssetLibrary& library, std::unique_ptr<SoundBackend
 }
 
 SoundMixer::~SoundMixer() {
-    for (auto& channel : channels_)
+    // Channels the game still holds go quiet and forget the mixer.
+    for (auto& channel : channels_) {
         channel->mixer_ = nullptr;
+        channel->playing_ = false;
+    }
 }
 
 void SoundMixer::setBackend(std::unique_ptr<SoundBackend> backend) {

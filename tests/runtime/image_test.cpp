@@ -1,0 +1,171 @@
+#include "runtime/image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+
+#include "support/runtime_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ImageTest : public testing_support::RuntimeFixture {
+  protected:
+    fs::path dir() const { return context_->storage().dataDir(); }
+
+    // A 3x2 picture: red, green, blue over three half-transparent whites.
+    fs::path writePng(const std::string& name) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+        const std::uint32_t colours[] = {0xffff0000, 0xff00ff00, 0xff0000ff,
+                                         0x80ffffff, 0x80ffffff, 0x80ffffff};
+        for (int i = 0; i < 6; ++i)
+            pixels[(i / 3) * (surface->pitch / 4) + i % 3] = colours[i];
+        fs::path file = dir() / name;
+        EXPECT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+        return file;
+    }
+
+    // Loads one address and writes down every event the loader sends.
+    std::shared_ptr<rt::ImageLoader> start(const std::string& address) {
+        auto loader = rt::ImageLoader::create();
+        for (const char* type :
+             {rt::ProgressEvent::PROGRESS, rt::IOErrorEvent::IO_ERROR, rt::Event::COMPLETE})
+            loader->listen(type, this, [this, address](rt::Event& event) {
+                events_.push_back(address + " " + event.type());
+            });
+        loader->load(address);
+        return loader;
+    }
+
+    std::vector<std::string> events_;
+};
+
+TEST_F(ImageTest, ALocalPictureLoadsIntoABitmapInTheNextSlot) {
+    fs::path file = writePng("icon.png");
+    auto loader = start(file.string());
+    EXPECT_TRUE(events_.empty()) << "nothing may arrive inside the call";
+    slots(1);
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{file.string() + " progress", file.string() + " complete"}));
+    auto bitmap = loader->content();
+    ASSERT_TRUE(bitmap);
+    ASSERT_TRUE(bitmap->data);
+    EXPECT_EQ(bitmap->data->width, 3);
+    EXPECT_EQ(bitmap->data->height, 2);
+    EXPECT_EQ(bitmap->data->pixels,
+              (std::vector<std::uint32_t>{0xffff0000, 0xff00ff00, 0xff0000ff, 0x80ffffff,
+                                          0x80ffffff, 0x80ffffff}));
+    EXPECT_EQ(loader->url(), file.string());
+    slots(3);
+    EXPECT_EQ(events_.size(), 2u) << "a load ends once";
+}
+
+TEST_F(ImageTest, AFailedLoadEndsWithOneIoErrorInTheNextSlot) {
+    fs::path text = dir() / "notes.png";
+    std::ofstream(text) << "this is no picture";
+    struct Case {
+        std::string address;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {(dir() / "missing.png").string(), {"ioError"}},
+        {"https://example.com/icon.png", {"ioError"}},  // no network here
+        {"http://example.com/icon.png", {"ioError"}},
+        {"ftp://example.com/icon.png", {"ioError"}},
+        {text.string(), {"progress", "ioError"}},
+        {dir().string(), {"ioError"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        events_.clear();
+        auto loader = start(c.address);
+        EXPECT_TRUE(events_.empty());
+        slots(2);
+        std::vector<std::string> expected;
+        for (const auto& type : c.events)
+            expected.push_back(c.address + " " + type);
+        EXPECT_EQ(events_, expected);
+        EXPECT_FALSE(loader->content());
+    }
+}
+
+TEST_F(ImageTest, TheIoErrorSaysWhatFailed) {
+    auto loader = rt::ImageLoader::create();
+    std::string text;
+    loader->listen(rt::IOErrorEvent::IO_ERROR, this,
+                   [&](rt::Event& event) { text = static_cast<rt::IOErrorEvent&>(event).text; });
+    loader->load("/nowhere/icon.png");
+    slots(1);
+    EXPECT_NE(text.find("/nowhere/icon.png"), std::string::npos) << text;
+}
+
+TEST_F(ImageTest, FileAddressesNameAbsolutePaths) {
+    const std::pair<const char*, std::optional<fs::path>> cases[] = {
+        {"/var/x.png", fs::path("/var/x.png")},
+        {"var/x.png", fs::path("var/x.png")},  // a plain path is used as given
+        {"file://var/x.png", fs::path("/var/x.png")},
+        {"file:///var/x.png", fs::path("/var/x.png")},
+        {"file:/var/x.png", fs::path("/var/x.png")},
+        {"FILE://var/x.png", fs::path("/var/x.png")},
+        {"cache/a:b.png", fs::path("cache/a:b.png")},
+        {"http://example.com/x.png", std::nullopt},
+        {"javascript:x", std::nullopt},
+        {"file://", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [address, path] : cases)
+        EXPECT_EQ(rt::localFileOf(address), path) << address;
+}
+
+TEST_F(ImageTest, APathGivenTheFilePrefixLoadsTheSameFile) {
+    fs::path file = writePng("cached.png");
+    ASSERT_TRUE(file.is_absolute());
+    // "/a/b" becomes "file://a/b": the path without its leading slash after the prefix.
+    const std::string address = "file:/" + file.string();
+    auto loader = start(address);
+    slots(1);
+    EXPECT_EQ(events_, (std::vector<std::string>{address + " progress", address + " complete"}));
+    EXPECT_TRUE(loader->content());
+}
+
+TEST_F(ImageTest, OverlappingLoadsEachEndWithTheirOwnEvent) {
+    fs::path a = writePng("a.png");
+    auto first = start(a.string());
+    auto second = start((dir() / "missing.png").string());
+    auto third = start(a.string());
+    slots(1);
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{a.string() + " progress", a.string() + " complete",
+                                        (dir() / "missing.png").string() + " ioError",
+                                        a.string() + " progress", a.string() + " complete"}));
+    EXPECT_TRUE(first->content());
+    EXPECT_FALSE(second->content());
+    EXPECT_TRUE(third->content());
+}
+
+TEST_F(ImageTest, ALoaderLetGoWhileLoadingStillFinishes) {
+    fs::path a = writePng("a.png");
+    std::weak_ptr<rt::ImageLoader> watch = start(a.string());
+    EXPECT_FALSE(watch.expired());
+    slots(1);
+    EXPECT_EQ(events_.back(), a.string() + " complete");
+    EXPECT_TRUE(watch.expired()) << "once the load has ended nothing holds it";
+}
+
+TEST_F(ImageTest, ALaterLoadOnTheSameLoaderReplacesTheEarlierOne) {
+    fs::path a = writePng("a.png");
+    auto loader = start((dir() / "missing.png").string());
+    loader->load(a.string());
+    slots(1);
+    // The listeners name the first address; the one event pair is the second load's.
+    EXPECT_EQ(events_.size(), 2u);
+    EXPECT_EQ(loader->url(), a.string());
+    EXPECT_TRUE(loader->content());
+}
+
+}  // namespace
