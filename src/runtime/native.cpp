@@ -1,5 +1,7 @@
 #include "runtime/native.h"
 
+#include <stdexcept>
+
 #include "runtime/context.h"
 
 namespace rt {
@@ -39,6 +41,8 @@ ExtensionContext::~ExtensionContext() = default;
 
 nlohmann::json ExtensionContext::call(const std::string& function,
                                       std::vector<nlohmann::json> args) {
+    // A context made by hand rather than by create() has no native half to answer.
+    if (!extension_) throw std::runtime_error("no native half for " + id_ + " to call " + function);
     Trace& trace = Context::current().trace();
     if (auto text = extension_->logText(function, args)) {
         trace.line("nativelog " + *text);

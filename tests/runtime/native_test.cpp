@@ -66,6 +66,8 @@ TEST_F(NativeTest, ACallIsTracedWithItsArgumentsAndReturnsTheAnswer) {
 
 TEST_F(NativeTest, AnErrorOfTheNativeSideReachesTheCaller) {
     EXPECT_THROW(extension_->call("ffiFail"), std::runtime_error);
+    rt::ExtensionContext madeByHand("com.example.extensions.sdk.Echo", "");
+    EXPECT_THROW(madeByHand.call("ffiInit"), std::runtime_error);
 }
 
 TEST_F(NativeTest, StatusesComeInTheNextSlotInOrderNeverInsideTheCall) {
