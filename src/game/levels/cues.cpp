@@ -1,6 +1,6 @@
 #include "game/levels/cues.h"
 
-namespace levels {
+namespace game::levels {
 
 bool Cues::tick(int& otchet) const {
     if (otchet <= 0) return false;
@@ -17,4 +17,4 @@ bool Cues::run(int value) const {
     return false;
 }
 
-}  // namespace levels
+}  // namespace game::levels

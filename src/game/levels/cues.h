@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-namespace levels {
+namespace game::levels {
 
 struct Cue {
     Cue(int at, std::function<void()> act) : at(at), act(std::move(act)) {}
@@ -45,4 +45,4 @@ class Cues {
     std::vector<Cue> rows_;
 };
 
-}  // namespace levels
+}  // namespace game::levels

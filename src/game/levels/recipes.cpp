@@ -1,6 +1,6 @@
 #include "game/levels/recipes.h"
 
-namespace levels {
+namespace game::levels {
 
 namespace {
 
@@ -217,4 +217,4 @@ bool Series::close() {
     return reached();
 }
 
-}  // namespace levels
+}  // namespace game::levels

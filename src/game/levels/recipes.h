@@ -24,7 +24,7 @@
 #include "runtime/display.h"
 #include "runtime/input.h"
 
-namespace levels {
+namespace game::levels {
 
 using Guard = std::function<bool()>;
 
@@ -213,4 +213,4 @@ class Series {
     bool open_ = false;
 };
 
-}  // namespace levels
+}  // namespace game::levels

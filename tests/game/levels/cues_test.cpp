@@ -13,7 +13,7 @@ struct TickRun {
     int tick = 0;
     std::vector<std::string> log;
 
-    void ticks(const levels::Cues& cues, int n) {
+    void ticks(const game::levels::Cues& cues, int n) {
         for (int i = 0; i < n; ++i) {
             ++tick;
             cues.tick(otchet);
@@ -24,7 +24,7 @@ struct TickRun {
 
 TEST(Cues, ACueOfABandActsOnItsExactTickAfterTheBandStart) {
     TickRun run;
-    levels::Cues cues({
+    game::levels::Cues cues({
         {120, [&] { run.note("120"); }},
         {500, [&] { run.note("500"); }},
     });
@@ -40,7 +40,7 @@ TEST(Cues, ACueOfABandActsOnItsExactTickAfterTheBandStart) {
 
 TEST(Cues, IdleStandsStillAndABandSetByARowCountsFromThatTick) {
     TickRun run;
-    levels::Cues cues({
+    game::levels::Cues cues({
         {120,
          [&] {
              run.note("broken");
@@ -65,7 +65,7 @@ TEST(Cues, IdleStandsStillAndABandSetByARowCountsFromThatTick) {
 TEST(Cues, OneRowActsPerTickTheFirstWhoseStepHolds) {
     int SOST = 0;
     std::vector<std::string> acted;
-    levels::Cues cues({
+    game::levels::Cues cues({
         {120, [&] { return SOST == 0; },
          [&] {
              acted.push_back("step 0");
@@ -87,7 +87,7 @@ TEST(Cues, OneRowActsPerTickTheFirstWhoseStepHolds) {
 
 TEST(Cues, RunActsOnASecondCounterWithoutAdvancingIt) {
     int acted = 0;
-    levels::Cues beat({{40, [&] { ++acted; }}});
+    game::levels::Cues beat({{40, [&] { ++acted; }}});
     EXPECT_FALSE(beat.run(39));
     EXPECT_TRUE(beat.run(40));
     EXPECT_EQ(acted, 1);

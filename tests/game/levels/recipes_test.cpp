@@ -9,7 +9,7 @@
 
 namespace {
 
-using levels::Direction;
+using game::levels::Direction;
 
 // A level container with one zone on it, and a node beside the container.
 class RecipeTest : public testing_support::RuntimeFixture {
@@ -39,23 +39,23 @@ class RecipeTest : public testing_support::RuntimeFixture {
 
 TEST_F(RecipeTest, TapActsOnItsEdgeWhileItsGuardHolds) {
     struct Case {
-        levels::Tap::Edge edge;
+        game::levels::Tap::Edge edge;
         const char* sent;
         bool guard;
         bool fires;
     };
     const Case cases[] = {
-        {levels::Tap::Edge::Press, rt::PointerEvent::DOWN, true, true},
-        {levels::Tap::Edge::Press, rt::PointerEvent::DOWN, false, false},
-        {levels::Tap::Edge::Press, rt::PointerEvent::UP, true, false},
-        {levels::Tap::Edge::Release, rt::PointerEvent::UP, true, true},
-        {levels::Tap::Edge::Release, rt::PointerEvent::UP, false, false},
-        {levels::Tap::Edge::Release, rt::PointerEvent::DOWN, true, false},
+        {game::levels::Tap::Edge::Press, rt::PointerEvent::DOWN, true, true},
+        {game::levels::Tap::Edge::Press, rt::PointerEvent::DOWN, false, false},
+        {game::levels::Tap::Edge::Press, rt::PointerEvent::UP, true, false},
+        {game::levels::Tap::Edge::Release, rt::PointerEvent::UP, true, true},
+        {game::levels::Tap::Edge::Release, rt::PointerEvent::UP, false, false},
+        {game::levels::Tap::Edge::Release, rt::PointerEvent::DOWN, true, false},
     };
     for (const Case& c : cases) {
         int fired = 0;
         bool guard = c.guard;
-        levels::Tap tap(
+        game::levels::Tap tap(
             zone.get(), [&] { ++fired; }, [&] { return guard; }, c.edge);
         tap.on();
         send(*zone, c.sent);
@@ -65,7 +65,7 @@ TEST_F(RecipeTest, TapActsOnItsEdgeWhileItsGuardHolds) {
 
 TEST_F(RecipeTest, ZoneOnAndOffSwitchTheHandCursorAndTheHandler) {
     int fired = 0;
-    levels::Tap tap(zone.get(), [&] { ++fired; });
+    game::levels::Tap tap(zone.get(), [&] { ++fired; });
     tap.on();
     tap.on();  // a second "zone on" keeps one handler
     EXPECT_TRUE(zone->buttonMode);
@@ -88,19 +88,19 @@ TEST_F(RecipeTest, ZoneOnAndOffSwitchTheHandCursorAndTheHandler) {
 
 TEST_F(RecipeTest, APieceGoesWithItsOwnerAndOutlivesNoNode) {
     {
-        levels::Tap tap(zone.get(), [] {});
+        game::levels::Tap tap(zone.get(), [] {});
         tap.on();
         EXPECT_EQ(zone->listenerCount(), 1);
     }
     EXPECT_EQ(zone->listenerCount(), 0);
 
-    levels::Tap orphan(zone.get(), [] {});
+    game::levels::Tap orphan(zone.get(), [] {});
     container->removeChild(zone.get());
     zone.reset();
     orphan.on();  // the zone is gone: nothing to do, nothing to crash
     EXPECT_FALSE(orphan.isOn());
 
-    levels::Tap missing(nullptr, [] {});
+    game::levels::Tap missing(nullptr, [] {});
     missing.on();
     missing.off();
     EXPECT_FALSE(missing.isOn());
@@ -108,12 +108,12 @@ TEST_F(RecipeTest, APieceGoesWithItsOwnerAndOutlivesNoNode) {
 
 TEST_F(RecipeTest, AReleaseCountsOverTheContainerButNotOutsideIt) {
     int released = 0;
-    levels::Release upping(container.get(), [&] { ++released; });
+    game::levels::Release upping(container.get(), [&] { ++released; });
     upping.on();
     send(*zone, rt::PointerEvent::UP);  // over the scene: bubbles to the container
     send(*outside, rt::PointerEvent::UP);
     EXPECT_EQ(released, 1);
-    levels::allOff({&upping});
+    game::levels::allOff({&upping});
     send(*zone, rt::PointerEvent::UP);
     EXPECT_EQ(released, 1);
     EXPECT_EQ(container->listenerCount(), 0);
@@ -121,8 +121,8 @@ TEST_F(RecipeTest, AReleaseCountsOverTheContainerButNotOutsideIt) {
 
 TEST_F(RecipeTest, AReleaseTapOutsideItsZoneDoesNothing) {
     int fired = 0;
-    levels::Tap tap(
-        zone.get(), [&] { ++fired; }, {}, levels::Tap::Edge::Release);
+    game::levels::Tap tap(
+        zone.get(), [&] { ++fired; }, {}, game::levels::Tap::Edge::Release);
     tap.on();
     send(*container, rt::PointerEvent::UP);  // over the scene, not over the zone
     send(*outside, rt::PointerEvent::UP);
@@ -144,11 +144,11 @@ TEST(HoldRecipe, AReleaseIsEarlyOnlyBeforeTheHoldCompletes) {
         int otchet = 0;
         bool down = false;
         bool completed = false;
-        levels::Hold hold(otchet, down, 100, c.length);
-        levels::Cues cues({{hold.completeCue(), [&] {
-                                hold.complete();
-                                completed = true;
-                            }}});
+        game::levels::Hold hold(otchet, down, 100, c.length);
+        game::levels::Cues cues({{hold.completeCue(), [&] {
+                                      hold.complete();
+                                      completed = true;
+                                  }}});
         hold.press();
         EXPECT_TRUE(down);
         EXPECT_EQ(otchet, 100);
@@ -163,7 +163,7 @@ TEST(HoldRecipe, AReleaseIsEarlyOnlyBeforeTheHoldCompletes) {
 TEST(HoldRecipe, AReleaseWithoutAHeldPressIsNothing) {
     int otchet = 0;
     bool down = false;
-    levels::Hold hold(otchet, down, 600, 100);
+    game::levels::Hold hold(otchet, down, 600, 100);
     EXPECT_FALSE(hold.release());
     EXPECT_EQ(hold.completeCue(), 700);
 }
@@ -187,7 +187,7 @@ TEST(SwipeRecipe, FiresPastTheThresholdInItsDirectionOnly) {
     for (const Case& c : cases) {
         bool down = false;
         double start = 0;
-        levels::Swipe swipe(down, start, c.direction, c.threshold);
+        game::levels::Swipe swipe(down, start, c.direction, c.threshold);
         swipe.press(rt::PointerEvent(rt::PointerEvent::DOWN, 300, 400));
         bool fired = swipe.move(rt::PointerEvent(rt::PointerEvent::MOVE, 300 + c.dx, 400 + c.dy));
         EXPECT_EQ(fired, c.fires) << c.dx << "," << c.dy << " threshold " << c.threshold;
@@ -198,7 +198,7 @@ TEST(SwipeRecipe, FiresPastTheThresholdInItsDirectionOnly) {
 TEST(SwipeRecipe, FiresOnceAndNotWithoutAPress) {
     bool down = false;
     double start = 0;
-    levels::Swipe swipe(down, start, Direction::Right);
+    game::levels::Swipe swipe(down, start, Direction::Right);
     EXPECT_FALSE(swipe.move(rt::PointerEvent(rt::PointerEvent::MOVE, 500, 0)));
     swipe.press(rt::PointerEvent(rt::PointerEvent::DOWN, 10, 0));
     EXPECT_EQ(start, 10);
@@ -215,7 +215,7 @@ TEST(SwipeRecipe, FiresOnceAndNotWithoutAPress) {
 TEST(SwipeRecipe, AnAxisChosenByStepKeepsOneStartField) {
     bool down = false;
     double startKoord = 0;
-    levels::Swipe swipe(down, startKoord, Direction::Up);
+    game::levels::Swipe swipe(down, startKoord, Direction::Up);
     swipe.press(rt::PointerEvent(rt::PointerEvent::DOWN, 700, 500));
     EXPECT_EQ(startKoord, 500);
     EXPECT_TRUE(swipe.move(rt::PointerEvent(rt::PointerEvent::MOVE, 700, 398)));
@@ -228,7 +228,7 @@ TEST(SwipeRecipe, AnAxisChosenByStepKeepsOneStartField) {
 TEST(DragRecipe, PullsDownwardsUnlessTold) {
     bool down = false;
     double startY = 0;
-    levels::Drag drag(down, startY);
+    game::levels::Drag drag(down, startY);
     drag.press(rt::PointerEvent(rt::PointerEvent::DOWN, 0, 200));
     EXPECT_FALSE(drag.move(rt::PointerEvent(rt::PointerEvent::MOVE, 0, 50)));
     EXPECT_FALSE(drag.move(rt::PointerEvent(rt::PointerEvent::MOVE, 0, 300)));
@@ -253,12 +253,12 @@ TEST(BurstRecipe, EachTapMustComeBeforeTheWindowRunsOut) {
         int otchet = 0;
         int r1 = 0;
         int brokenWith = -1;
-        levels::Burst burst(otchet, r1, 100, c.window);
-        levels::Cues cues({{burst.brokenCue(), [&] {
-                                brokenWith = r1;
-                                burst.restart();
-                                otchet = 0;
-                            }}});
+        game::levels::Burst burst(otchet, r1, 100, c.window);
+        game::levels::Cues cues({{burst.brokenCue(), [&] {
+                                      brokenWith = r1;
+                                      burst.restart();
+                                      otchet = 0;
+                                  }}});
         bool complete = burst.tap();
         for (int gap : c.gaps) {
             for (int t = 0; t < gap; ++t)
@@ -282,7 +282,7 @@ TEST(BurstRecipe, EachTapMustComeBeforeTheWindowRunsOut) {
 TEST(BurstRecipe, TheWindowRestartsAtTheBandStart) {
     int otchet = 0;
     int count = 0;
-    levels::Burst burst(otchet, count, 800);
+    game::levels::Burst burst(otchet, count, 800);
     EXPECT_EQ(burst.brokenCue(), 820);
     EXPECT_FALSE(burst.tap());
     otchet = 811;
@@ -301,7 +301,7 @@ TEST(SeriesRecipe, CountsOnlyWhileItsWindowIsOpen) {
         {3, 4, false, false}, {0, 5, true, true}, {9, 0, false, false}, {0, 7, true, true}};
     for (const Case& c : cases) {
         int r1 = 0;
-        levels::Series series(r1, 5);
+        game::levels::Series series(r1, 5);
         bool reachedAtTap = false;
         for (int i = 0; i < c.before; ++i)
             EXPECT_FALSE(series.tap());
@@ -327,8 +327,8 @@ TEST(ZoomRecipes, PinchBelowAndSpreadAboveTheirBordersOnEitherAxis) {
         {0.5, 1.5, true, true},     {1.0, 1.0, false, false},  {0.93, 1.2, false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(levels::isPinch(c.sx, c.sy), c.pinch) << c.sx << "," << c.sy;
-        EXPECT_EQ(levels::isSpread(c.sx, c.sy), c.spread) << c.sx << "," << c.sy;
+        EXPECT_EQ(game::levels::isPinch(c.sx, c.sy), c.pinch) << c.sx << "," << c.sy;
+        EXPECT_EQ(game::levels::isSpread(c.sx, c.sy), c.spread) << c.sx << "," << c.sy;
     }
 }
 
@@ -336,9 +336,9 @@ TEST_F(RecipeTest, PinchAndSpreadPiecesTakeOnlyTheirGestures) {
     int pinches = 0;
     int spreads = 0;
     bool idle = true;
-    levels::Pinch pinch(
+    game::levels::Pinch pinch(
         zone.get(), [&] { ++pinches; }, [&] { return idle; });
-    levels::Spread spread(zone.get(), [&] { ++spreads; });
+    game::levels::Spread spread(zone.get(), [&] { ++spreads; });
     pinch.on();
     spread.on();
     zoom(*zone, 0.93, 0.93);
@@ -353,11 +353,11 @@ TEST_F(RecipeTest, PinchAndSpreadPiecesTakeOnlyTheirGestures) {
     EXPECT_EQ(pinches, 1);
 
     int all = 0;
-    levels::Zoom razdvig(container.get(), [&](rt::ZoomEvent& e) { all += e.scaleX > 0; });
+    game::levels::Zoom razdvig(container.get(), [&](rt::ZoomEvent& e) { all += e.scaleX > 0; });
     razdvig.on();
     zoom(*zone, 1, 1);  // bubbles from the zone up to the scene
     EXPECT_EQ(all, 1);
-    levels::allOff({&pinch, &spread, &razdvig});
+    game::levels::allOff({&pinch, &spread, &razdvig});
     EXPECT_EQ(zone->listenerCount() + container->listenerCount(), 0);
 }
 

@@ -1,0 +1,129 @@
+#pragma once
+
+// AllLevels: the contract through which the level driver builds a scene, asks it for a hint and
+// tears it down, and the machinery every scene shares: the hint step with its hint-flag
+// protocol, the hidden key, the endings, and the words of the level tables as methods:
+//
+//     frame f                 frame(f)              effect n        effect(n)
+//     `x` plays from f        play("x", f)          once n          once(n)
+//     `x` at f                at("x", f)            loop n          loop(n)
+//     idle                    idle()                stop once/loop  stopOnce() / stopLoop()
+//     band B                  band(B)               music n / off   music(n) / musicOff()
+//     next step k             nextStep(k)           interface n     interfaceSound(n)
+//     re-target k             retarget(k)           end Win/Loose   endWin() / endLoose()
+//     hint ending             hintEnding()          tap to finish   tapToFinish() (clickWin)
+//
+// A scene is constructed on the level container with its clip's symbol, wires its zones with the
+// pieces of recipes.h, puts `render1` on the per-frame event with render(&Scene::render1), and
+// writes `render1` as a cue table (cues.h). Its `DEL_LIS()` turns its pieces off; its
+// cleanUpBeforeRemoving() runs DEL_LIS(), DESTROY_KEYS() (key levels), stops its channels, empties
+// its arrays, and calls this base last, which takes `render1` off and removes the scene clip.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/clip.h"
+#include "runtime/display.h"
+#include "runtime/event_dispatcher.h"
+#include "runtime/input.h"
+
+namespace game {
+
+class AllLevels : public rt::EventDispatcher {
+  public:
+    ~AllLevels() override;
+
+    // Runs the clean-up once; the level driver calls it when the level is left.
+    void destroy();
+    // Shows the hint of the current step; the level driver calls it after the bar's "StartHint".
+    void START_HINT();
+
+  protected:
+    // Makes the scene clip of the symbol and adds it to the container.
+    AllLevels(rt::Container& container, std::string_view symbol);
+
+    // Every scene overrides it and calls this base last: `render1` off, the scene clip removed.
+    virtual void cleanUpBeforeRemoving();
+
+    // 1. while HINTS_BOO is set, the hint clip goes to frame + 2 (-1 hides it); 2. HINT = newHint;
+    // 3. HINTS_OVER(mode).
+    void HINTS_FUNCITON(int frame, int newHint, int mode);
+    // mode 2 lowers the hint flag, 3 raises it, 1 leaves it.
+    void HINTS_OVER(int mode);
+    // Arms the hidden key of this level (index 0 to 9), or shows it taken.
+    void KEYS_START(int index);
+    // Disarms the key zone if the key was not taken.
+    void DESTROY_KEYS();
+
+    // --- the words of the level tables ---
+    void frame(int f);
+    void play(std::string_view child, int f);
+    void at(std::string_view child, int f);
+    static void effect(int n);
+    static void once(int n);
+    static void loop(int n);
+    static void stopOnce();
+    static void stopLoop();
+    static void music(int n);
+    static void musicOff();
+    static void interfaceSound(int n);
+    void idle() { otchet = 0; }
+    bool isIdle() const { return otchet == 0; }
+    void band(int start) { otchet = start; }
+    void nextStep(int k) { HINTS_FUNCITON(-1, k, 2); }
+    void retarget(int k) { HINTS_FUNCITON(k, k, 1); }
+    void hintEnding() { HINTS_FUNCITON(-1, -1, 3); }
+    // `render1` off, then "Win" or "Loose"; only the first ending of an attempt is sent.
+    void endWin();
+    void endLoose();
+    // "AchInLevel", or another event type of the scene.
+    void send(const char* type);
+    // Tap to finish: `render1` off and `clickWin` (or `clickLoose`) on the scene clip; the next
+    // press on the scene removes it and sends "Win" (then the hint ending) or "Loose".
+    void tapToFinish(bool win = true);
+    // Takes that final press handler off again (part of a scene's DEL_LIS()).
+    void finalOff();
+
+    // Puts the scene's per-frame handler on the scene clip's per-frame event.
+    template <class Scene>
+    void render(void (Scene::*render1)(rt::Event&)) {
+        auto* scene = static_cast<Scene*>(this);
+        _sprite->listen(rt::Event::FRAME, scene, render1);
+        renderOff_ = [this, scene, render1] {
+            if (_sprite) _sprite->unlisten(rt::Event::FRAME, scene, render1);
+        };
+    }
+    // Takes it off; harmless twice.
+    void renderOff();
+
+    // A named child of the scene clip (a dotted path for grandchildren); a missing one is
+    // reported as an asset error and answers null.
+    rt::DisplayObject* zone(std::string_view name) const;
+    rt::Clip* child(std::string_view name) const;
+    rt::Container* container() const { return container_.lock().get(); }
+    bool ended() const { return ended_; }
+
+    std::shared_ptr<rt::Clip> _sprite;
+    int r1 = 0;
+    int otchet = 0;
+    int SOST = 0;
+    int HINT = 0;
+    int _keyNumber = 0;
+
+  private:
+    void TakeKey(rt::PointerEvent& event);
+    void clickWin(rt::PointerEvent& event);
+    void clickLoose(rt::PointerEvent& event);
+    void end(const char* type);
+    bool keyTaken() const;
+
+    std::weak_ptr<rt::Container> container_;
+    std::weak_ptr<rt::DisplayObject> keyZone_;
+    std::function<void()> renderOff_;
+    bool ended_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/levels/scene_factory.h"
+
+#include <array>
+#include <charconv>
+
+#include "game/levels/level431.h"
+#include "game/shell/phisic_constants.h"
+#include "runtime/context.h"
+
+namespace game {
+
+namespace {
+
+using Maker = std::shared_ptr<AllLevels> (*)(rt::Container&);
+
+template <class Scene>
+std::shared_ptr<AllLevels> make(rt::Container& container) {
+    return std::make_shared<Scene>(container);
+}
+
+// One maker per scene class, in class order; each scene adds its own line.
+constexpr std::array<Maker, 35> kMakers = {
+    nullptr,         // Level401
+    nullptr,         // Level402
+    nullptr,         // Level403
+    nullptr,         // Level404
+    nullptr,         // Level405
+    nullptr,         // Level406
+    nullptr,         // Level407
+    nullptr,         // Level408
+    nullptr,         // Level409
+    nullptr,         // Level410
+    nullptr,         // Level411
+    nullptr,         // Level412
+    nullptr,         // Level413
+    nullptr,         // Level414
+    nullptr,         // Level415
+    nullptr,         // Level416
+    nullptr,         // Level417
+    nullptr,         // Level418
+    nullptr,         // Level419
+    nullptr,         // Level420
+    nullptr,         // Level421
+    nullptr,         // Level422
+    nullptr,         // Level423
+    nullptr,         // Level424
+    nullptr,         // Level425
+    nullptr,         // Level426
+    nullptr,         // Level427
+    nullptr,         // Level428
+    nullptr,         // Level429
+    nullptr,         // Level430
+    make<Level431>,  // Level431
+    nullptr,         // Level432
+    nullptr,         // Level433
+    nullptr,         // Level434
+    nullptr,         // Level435
+};
+
+}  // namespace
+
+bool levelBuilt(int classNumber) {
+    return classNumber >= 1 && classNumber <= static_cast<int>(kMakers.size()) &&
+           kMakers[classNumber - 1] != nullptr;
+}
+
+std::shared_ptr<AllLevels> makeLevel(int classNumber, rt::Container& container) {
+    if (!levelBuilt(classNumber)) {
+        rt::Context::current().trace().error("no scene of class " + std::to_string(classNumber));
+        return nullptr;
+    }
+    try {
+        return kMakers[classNumber - 1](container);
+    } catch (const rt::AssetError& error) {
+        // A scene clip missing from the asset library: report it and make nothing.
+        rt::Context::current().trace().error(error.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<AllLevels> makeLevelAt(int position, rt::Container& container) {
+    const auto& order = PhisicConstants::LEVEL_ARRAY;
+    if (position < 1 || position > static_cast<int>(order.size())) {
+        rt::Context::current().trace().error("no play position " + std::to_string(position));
+        return nullptr;
+    }
+    return makeLevel(order[position - 1], container);
+}
+
+std::string levelClassName(int classNumber) {
+    std::string digits = std::to_string(classNumber);
+    if (digits.size() < 2) digits.insert(0, "0");
+    return "Level4" + digits;
+}
+
+int levelClassNumber(std::string_view name) {
+    constexpr std::string_view prefix = "Level4";
+    if (name.size() != prefix.size() + 2 || name.substr(0, prefix.size()) != prefix) return 0;
+    int number = 0;
+    auto digits = name.substr(prefix.size());
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size()) return 0;
+    return number >= 1 && number <= 35 ? number : 0;
+}
+
+}  // namespace game
