@@ -6,6 +6,8 @@
 #include <random>
 
 #include "app/game_host.h"
+#include "sdk/nativeextensions/sdk/hexarind.h"
+#include "standins/sdk/sdk_standin.h"
 
 namespace app {
 
@@ -39,11 +41,23 @@ rt::ContextOptions contextOptions(const Options& options, std::ostream* traceOut
     return c;
 }
 
+standins::sdk::SdkStandInOptions sdkOptions(const Options& options) {
+    standins::sdk::SdkStandInOptions s;
+    s.age = options.age;
+    s.privacy = options.privacy;
+    s.remoteConfig = options.remoteConfig;
+    s.dataFiles = assetsDir() / "native" / "sdk";
+    if (options.seedGiven) s.seed = options.seed;
+    return s;
+}
+
 }  // namespace
 
 Program::Program(const Options& options, std::ostream* traceOut) {
     resetGameStatics();
+    sdk::Hexarind::ResetStatics();
     context_ = std::make_unique<rt::Context>(contextOptions(options, traceOut));
+    standins::sdk::installSdkStandIn(context_->native(), sdkOptions(options));
     root_ = createGameRoot();
     context_->stage().addChildAt(root_, 0);
 }
@@ -52,6 +66,7 @@ Program::~Program() {
     // The game's statics may hold nodes and channels; they go while the runtime still stands.
     root_.reset();
     resetGameStatics();
+    sdk::Hexarind::ResetStatics();
     context_.reset();
 }
 

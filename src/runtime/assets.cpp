@@ -242,8 +242,15 @@ void AssetLibrary::loadDirectory(const std::filesystem::path& dir) {
     if (!std::filesystem::is_directory(dir, ec))
         throw AssetError(dir.string(), "the asset library directory is missing");
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    // The native halves' own data files ship in native/; they are not part of the library.
+    for (auto it = std::filesystem::recursive_directory_iterator(dir);
+         it != std::filesystem::recursive_directory_iterator(); ++it) {
+        if (it.depth() == 0 && it->is_directory() && it->path().filename() == "native") {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) loadFile(file);
     validate();
