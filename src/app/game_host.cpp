@@ -1,12 +1,15 @@
 #include "app/game_host.h"
 
+#include "game/screens/screens_plug.h"
 #include "game/shell/game67.h"
 #include "game/shell/phisic_constants.h"
 #include "game/shell/shell_statics.h"
+#include "runtime/context.h"
 
 namespace app {
 
 std::shared_ptr<rt::DisplayObject> createGameRoot() {
+    game::plugScreens(game::ShellPlugs::current(), rt::Context::current().frameActions());
     return std::make_shared<game::game67>();
 }
 

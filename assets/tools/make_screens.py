@@ -1,0 +1,284 @@
+#!/usr/bin/env python3
+"""Writes the main screen's symbols and the symbols every screen shares.
+
+The editor drawings do not exist, so the screens are laid out here from what the code expects:
+a frame of menu_main per aspect class, each the same 1024x768 design scaled into that class's
+stage, and 17-frame text clips with one label per language. Run it from the repository root
+after changing a text or a position; the JSON it writes is committed.
+"""
+
+import json
+import os
+
+LANGS = ["en", "nl", "fr", "de", "es", "pt", "it", "sv", "id", "pl", "tr", "ru", "ja", "ko",
+         "zh-CN", "zh-TW"]
+
+# The stage of each aspect class, 1 to 6.
+STAGES = [(1024, 768), (960, 640), (1280, 800), (800, 480), (1280, 720), (1136, 800)]
+DESIGN = (1024, 768)
+
+# Texts of the localised clips, in the order of LANGS.
+TEXTS = {
+    "title": ["Prank Puzzles", "Grappenpuzzels", "Puzzles farceurs", "Streich-Rätsel",
+              "Puzles de bromas", "Quebra-cabeças de pegadinhas", "Enigmi di scherzi",
+              "Busgåtor", "Teka-teki usil", "Psotne łamigłówki", "Şaka bulmacaları",
+              "Головоломки-розыгрыши", "いたずらパズル", "장난 퍼즐", "恶作剧谜题", "惡作劇謎題"],
+    "play": ["PLAY", "SPELEN", "JOUER", "SPIELEN", "JUGAR", "JOGAR", "GIOCA", "SPELA", "MAIN",
+             "GRAJ", "OYNA", "ИГРАТЬ", "プレイ", "플레이", "开始", "開始"],
+    "continue": ["CONTINUE", "DOORGAAN", "CONTINUER", "WEITER", "CONTINUAR", "CONTINUAR",
+                 "CONTINUA", "FORTSÄTT", "LANJUTKAN", "KONTYNUUJ", "DEVAM", "ПРОДОЛЖИТЬ",
+                 "つづける", "계속하기", "继续", "繼續"],
+    "levels": ["LEVELS", "LEVELS", "NIVEAUX", "LEVEL", "NIVELES", "NÍVEIS", "LIVELLI", "NIVÅER",
+               "LEVEL", "POZIOMY", "BÖLÜMLER", "УРОВНИ", "レベル", "레벨", "关卡", "關卡"],
+    "credits": ["Credits", "Makers", "Crédits", "Credits", "Créditos", "Créditos", "Crediti",
+                "Medverkande", "Kredit", "Autorzy", "Yapımcılar", "Авторы", "クレジット", "크레딧",
+                "制作人员", "製作人員"],
+    "privacy": ["Privacy settings", "Privacy", "Confidentialité", "Datenschutz", "Privacidad",
+                "Privacidade", "Privacy", "Integritet", "Privasi", "Prywatność", "Gizlilik",
+                "Приватность", "プライバシー", "개인정보", "隐私设置", "隱私設定"],
+    "terms": ["Terms of use", "Voorwaarden", "Conditions", "Nutzungsbedingungen",
+              "Términos de uso", "Termos de uso", "Termini d'uso", "Användarvillkor",
+              "Ketentuan", "Warunki", "Koşullar", "Условия", "利用規約", "이용약관", "使用条款",
+              "使用條款"],
+    "more": ["More games", "Meer spellen", "Plus de jeux", "Mehr Spiele", "Más juegos",
+             "Mais jogos", "Altri giochi", "Fler spel", "Game lainnya", "Więcej gier",
+             "Daha fazla oyun", "Другие игры", "その他のゲーム", "더 많은 게임", "更多游戏",
+             "更多遊戲"],
+}
+
+# Each language in its own words: the language button, the table and the 16 choices.
+LANGUAGE_NAMES = ["English", "Nederlands", "Français", "Deutsch", "Español", "Português",
+                  "Italiano", "Svenska", "Bahasa Indonesia", "Polski", "Türkçe", "Русский",
+                  "日本語 (ja)", "한국어 (ko)", "简体中文 (zh-CN)", "繁體中文 (zh-TW)"]
+
+WHITE, GOLD, DARK = "#ffffff", "#ffd54a", "#1d2b45"
+
+
+def text_clip(texts, size, text_size, color=WHITE, frame_actions=True):
+    """A localised text clip: frames 1 to 16 in the language order, a spare frame 17, every
+    frame a stop; frame 1 shows the current language."""
+    symbol = {
+        "frames": 17, "size": list(size), "stop": "all", "mouse": False,
+        "labels": texts + [""], "textSize": text_size, "textColor": color,
+    }
+    if frame_actions:
+        symbol["actions"] = {"1": ["lang"]}
+    return symbol
+
+
+def press_flash(frames, rect):
+    """The pressed look of a button: a light overlay on the frames of its press animation."""
+    return {"picture": rect, "label": "", "color": "#ffffff", "alpha": 0.35,
+            "frames": [[2, frames - 1]], "mouse": False}
+
+
+def button(size, color, label=None, frames=8, extra=None, text_size=22, first_stops=(1,)):
+    """A button whose press animation plays from frame 2 and stops at its last frame."""
+    w, h = size
+    symbol = {
+        "frames": frames, "size": [w, h], "stop": list(first_stops) + [frames],
+        "box": [0, 0, w, h], "boxMouse": True, "color": color, "textSize": text_size,
+        "textColor": WHITE, "children": [press_flash(frames, [0, 0, w, h])] + (extra or []),
+    }
+    if label is not None:
+        symbol["labels"] = [label] * frames
+    return symbol
+
+
+def animgg(w, h):
+    return {"name": "animgg", "symbol": "animgg", "scale": [w / 100, h / 100]}
+
+
+def shared_symbols():
+    s = {}
+    # The press animation that buttons hold as their child animgg: a flash from frame 2.
+    s["animgg"] = {
+        "frames": 8, "size": [100, 100], "stop": [1, 8], "mouse": False,
+        "children": [{"picture": [0, 0, 100, 100], "label": "", "color": "#ffffff",
+                      "alpha": 0.35, "frames": [[2, 7]], "mouse": False}],
+    }
+    # A platform icon: iOS form on frame 1, Android form on frame 2.
+    s["btn_main_scores_icon3_21"] = {
+        "frames": 2, "size": [90, 90], "stop": "all", "actions": {"1": ["platform"]},
+        "box": [0, 0, 90, 90], "color": "#3a6ea5", "textSize": 16, "textColor": WHITE,
+        "labels": ["Game Center", "Play Games"],
+    }
+    # A promotion tile: a label clip and an icon container centred in its upper part.
+    s["morezqv_txt"] = {
+        "frames": 17, "size": [150, 40], "stop": "all", "mouse": False,
+        "actions": {"1": ["lang"]},
+        "children": [{"text": [0, 0, 150, 40], "name": "lbl_name", "content": "Loading...",
+                      "size": 18, "align": "centre", "color": WHITE, "mouse": False}],
+    }
+    s["img_container"] = {"frames": 1, "size": [0, 0], "mouse": False}
+    s["tile_promo"] = {
+        "frames": 1, "size": [150, 200], "box": [0, 0, 150, 200], "boxMouse": True,
+        "color": "#2f4f7f",
+        "children": [
+            {"picture": [11, 11, 128, 128], "label": "", "color": "#24406a", "mouse": False},
+            {"name": "img_container", "symbol": "img_container", "at": [75, 75]},
+            {"name": "morezqv_txt", "symbol": "morezqv_txt", "at": [0, 150]},
+        ],
+    }
+    return s
+
+
+def scaled(design_at, frame):
+    """Where a point of the 1024x768 design lies on the stage of aspect class `frame`."""
+    w, h = STAGES[frame - 1]
+    k = min(w / DESIGN[0], h / DESIGN[1])
+    ox, oy = (w - DESIGN[0] * k) / 2, (h - DESIGN[1] * k) / 2
+    return [round(ox + design_at[0] * k, 2), round(oy + design_at[1] * k, 2)], k
+
+
+def main_symbols():
+    s = {}
+    s["title_mm2_txt"] = text_clip(TEXTS["title"], (700, 90), 56, GOLD)
+    s["loc_play_txt"] = text_clip(TEXTS["play"], (300, 100), 48)
+    s["loc_continue_txt"] = text_clip(TEXTS["continue"], (300, 100), 44)
+    s["selectlevel_txt"] = text_clip(TEXTS["levels"], (260, 70), 32)
+    s["credits_txt"] = text_clip(TEXTS["credits"], (150, 44), 18)
+    s["termsofuse_txt"] = dict(text_clip(TEXTS["terms"], (150, 44), 16), **{
+        "box": [0, 0, 150, 44], "boxMouse": True, "color": "#4b5d7a", "mouse": True,
+        "children": [animgg(150, 44)]})
+    s["b_privacypolicy_1285"] = dict(text_clip(TEXTS["privacy"], (150, 44), 16), **{
+        "box": [0, 0, 150, 44], "boxMouse": True, "color": "#4b5d7a", "mouse": True,
+        "children": [animgg(150, 44)]})
+    s["more_txt"] = text_clip(TEXTS["more"], (660, 40), 26, GOLD)
+
+    s["startgame_btn"] = {
+        "frames": 2, "size": [320, 120], "stop": "all", "box": [0, 0, 320, 120],
+        "boxMouse": True, "color": "#2e8b57",
+        "children": [
+            {"name": "loc_text", "symbol": "loc_play_txt", "at": [10, 10], "frames": 1},
+            {"name": "loc_text", "symbol": "loc_play_txt", "at": [10, 10], "frames": 2,
+             "visible": False},
+            {"name": "loc_text2", "symbol": "loc_continue_txt", "at": [10, 10], "frames": 1,
+             "visible": False},
+            {"name": "loc_text2", "symbol": "loc_continue_txt", "at": [10, 10], "frames": 2},
+            animgg(320, 120),
+        ],
+    }
+    s["selectlevel_btn"] = button(
+        (280, 80), "#3b6fb6",
+        extra=[{"name": "selectlevel_txt", "symbol": "selectlevel_txt", "at": [10, 5]}])
+    s["btn_activate_btn"] = button((150, 60), "#55657f", label="⚙ Settings", text_size=20)
+    s["lang_btn"] = {
+        "frames": 16, "size": [150, 60], "stop": "all", "box": [0, 0, 150, 60],
+        "boxMouse": True, "color": "#6a4c93", "textSize": 17, "textColor": WHITE,
+        "labels": LANGUAGE_NAMES, "children": [animgg(150, 60)],
+    }
+    s["sound1_btn"] = {
+        "frames": 2, "size": [150, 60], "stop": "all", "box": [0, 0, 150, 60],
+        "boxMouse": True, "color": "#55657f", "textSize": 20, "textColor": WHITE,
+        "labels": ["♪ Sound on", "♪ Sound off"], "children": [animgg(150, 60)],
+    }
+    s["credits_btn"] = button(
+        (150, 44), "#4b5d7a",
+        extra=[{"name": "credits_txt", "symbol": "credits_txt", "at": [0, 0]}])
+
+    ids = [
+        {"picture": [-430, 0, 420, 180], "label": "", "color": "#24344f", "frames": 2,
+         "mouse": False},
+        {"text": [-420, 10, 400, 30], "content": "User ID", "size": 18, "color": GOLD,
+         "frames": 2, "mouse": False},
+        {"text": [-420, 45, 400, 30], "name": "userid", "content": "", "size": 18,
+         "color": WHITE, "frames": 2, "mouse": False},
+        {"text": [-420, 95, 400, 30], "content": "Device ID", "size": 18, "color": GOLD,
+         "frames": 2, "mouse": False},
+        {"text": [-420, 130, 400, 30], "name": "deviceid", "content": "", "size": 18,
+         "color": WHITE, "frames": 2, "mouse": False},
+    ]
+    s["btn_setngs_panel"] = {
+        "frames": 2, "size": [170, 420], "stop": "all", "box": [0, 0, 170, 420],
+        "color": "#2a3a57",
+        "children": ids + [
+            {"name": "btn_activate", "symbol": "btn_activate_btn", "at": [10, 10]},
+            {"name": "lang", "symbol": "lang_btn", "at": [10, 80]},
+            {"name": "sound1", "symbol": "sound1_btn", "at": [10, 150]},
+            {"name": "credits", "symbol": "credits_btn", "at": [10, 220]},
+            {"name": "privacypolicy", "symbol": "b_privacypolicy_1285", "at": [10, 284]},
+            {"name": "termsofuse", "symbol": "termsofuse_txt", "at": [10, 348]},
+        ],
+    }
+
+    social = {"but_fb": ("#3b5998", "Social page 1"), "but_tw": ("#1da1f2", "Social page 2")}
+    for name, (color, label) in social.items():
+        s[name + "_btn"] = button((110, 90), color, label=label, frames=12,
+                                  first_stops=(1,), text_size=16)
+
+    # The panels: closed on frame 1, opening from 2 (open at 15), closing from 16 to 30.
+    backdrop = {"shape": [-400, -200, 1824, 1168], "name": "black", "color": "#000000",
+                "alpha": 0.7, "frames": [[2, 29]]}
+    s["lang_table_pic"] = {
+        "frames": 16, "size": [600, 60], "stop": "all", "box": [0, 0, 600, 60],
+        "color": "#6a4c93", "textSize": 26, "textColor": WHITE, "mouse": False,
+        "labels": ["✓ " + n for n in LANGUAGE_NAMES],
+    }
+    lang_children = [backdrop,
+                     {"name": "lang_table", "symbol": "lang_table_pic", "at": [212, 60],
+                      "frames": [[2, 29]]}]
+    for k in range(1, 17):
+        s["lang_item%d" % k] = {
+            "frames": 1, "size": [180, 70], "box": [0, 0, 180, 70], "boxMouse": True,
+            "color": "#3f5f8f", "textSize": 18, "textColor": WHITE,
+            "labels": [LANGUAGE_NAMES[k - 1]],
+        }
+        col, row = (k - 1) % 4, (k - 1) // 4
+        lang_children.append({"name": "lang%d" % k, "symbol": "lang_item%d" % k,
+                              "at": [137 + col * 190, 150 + row * 85], "frames": [[2, 29]]})
+    s["langpanel_clip"] = {"frames": 30, "size": [1024, 768], "stop": [1, 15, 30],
+                           "children": lang_children}
+    s["credpanel_clip"] = {
+        "frames": 30, "size": [1024, 768], "stop": [1, 15, 30],
+        "children": [backdrop, {
+            "picture": [262, 184, 500, 400], "color": "#2a3a57", "frames": [[2, 29]],
+            "mouse": False,
+            "label": "Credits — game design, art, code and sound by the studio team. "
+                     "Press anywhere to close."}],
+    }
+    s["mgpanel_clip"] = {
+        "frames": 1, "size": [680, 250],
+        "children": [{"name": "more_txt", "symbol": "more_txt", "at": [10, 0]}] + [
+            {"name": "but_moreapps%d" % n, "symbol": "tile_promo", "at": [10 + (n - 1) * 170, 45]}
+            for n in range(1, 5)],
+    }
+
+    # menu_main: one frame per aspect class, each the design scaled into that class's stage.
+    layout = [
+        ("title_mm2", "title_mm2_txt", (162, 24)),
+        ("startgame", "startgame_btn", (352, 150)),
+        ("selectlevel", "selectlevel_btn", (372, 300)),
+        ("but_fb", "but_fb_btn", (40, 160)),
+        ("but_tw", "but_tw_btn", (40, 270)),
+        ("mgpanel", "mgpanel_clip", (172, 480)),
+        ("btn_setngs", "btn_setngs_panel", (834, 40)),
+        ("credpanel", "credpanel_clip", (0, 0)),
+        ("langpanel", "langpanel_clip", (0, 0)),
+    ]
+    children = []
+    for frame, (w, h) in enumerate(STAGES, start=1):
+        children.append({"shape": [0, 0, w, h], "color": DARK, "frames": frame})
+    for name, symbol, at in layout:
+        for frame in range(1, 7):
+            pos, k = scaled(at, frame)
+            children.append({"name": name, "symbol": symbol, "at": pos, "scale": round(k, 4),
+                             "frames": frame})
+    s["menu_main"] = {"frames": 6, "size": [1024, 768], "stop": "all", "children": children}
+    return s
+
+
+def write(path, comment, symbols):
+    with open(path, "w", encoding="utf-8") as out:
+        json.dump({"comment": comment, "symbols": symbols}, out, ensure_ascii=False, indent=1)
+        out.write("\n")
+
+
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = os.path.dirname(here)
+    write(os.path.join(root, "screens_shared.json"),
+          "Symbols every screen uses: the press animation, a platform icon, the promotion "
+          "tile (the fades are the shell's). Written by tools/make_screens.py.", shared_symbols())
+    write(os.path.join(root, "main_screen.json"),
+          "The main screen. Written by tools/make_screens.py.", main_symbols())

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/shell/plugs.h"
+#include "runtime/clip.h"
+
+namespace game {
+
+// Plugs the screens into the shell (the main screen object the shell makes when the menus
+// first open) and binds the frame actions that the screens' clips carry.
+void plugScreens(ShellPlugs& plugs, rt::FrameActions& actions);
+
+}  // namespace game
