@@ -21,6 +21,11 @@ class ReklamaService {
     virtual void LEVEL_START(const std::string& position) = 0;
     virtual void LEVEL_COMPLETE(const std::string& position) = 0;
     virtual void LEVEL_FAILED(const std::string& position) = 0;
+    // The main screen's privacy button: the SDK's privacy settings.
+    virtual void Privacy_Main_Menu_Function() {}
+    // The user and device identifiers that the settings panel shows; none without a service.
+    virtual std::string RETURN_USERID() { return ""; }
+    virtual std::string RETURN_DEVICEID() { return ""; }
 };
 
 // The shell's calls into the link store at start-up.
