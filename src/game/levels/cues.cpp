@@ -17,4 +17,13 @@ bool Cues::run(int value) const {
     return false;
 }
 
+bool Rows::run() const {
+    for (const Row& row : rows_) {
+        if (row.when && !row.when()) continue;
+        row.act();
+        return true;
+    }
+    return false;
+}
+
 }  // namespace game::levels

@@ -13,6 +13,14 @@
 // value equals the new count exactly, and whose step test holds, acts. One row acts per tick, so
 // a row that changes the step does not let a later row of the same value act too. A band start
 // set by a row counts from that tick: its cue c fires c - B ticks later.
+//
+// Rows are the same for an input handler whose state table has several rows: the first row
+// whose guard holds acts, the rest are skipped; input that no row takes is ignored.
+//
+//     levels::Rows clickTv_{{
+//         {[this] { return SOST == 0; }, [this] { ... }},   // step 0: tap z_tv
+//         {[this] { return SOST >= 1 && isIdle(); }, [this] { ... }},
+//     }};
 
 #include <functional>
 #include <vector>
@@ -43,6 +51,23 @@ class Cues {
 
   private:
     std::vector<Cue> rows_;
+};
+
+struct Row {
+    std::function<bool()> when;  // empty: always
+    std::function<void()> act;
+};
+
+class Rows {
+  public:
+    Rows() = default;
+    Rows(std::vector<Row> rows) : rows_(std::move(rows)) {}
+
+    // The first row whose guard holds acts; answers whether one did.
+    bool run() const;
+
+  private:
+    std::vector<Row> rows_;
 };
 
 }  // namespace game::levels

@@ -2,19 +2,27 @@
 
 // The input recipes that every scene is written in. Two kinds of piece:
 //
-//  * wiring: `Handler`, `Tap`, `Release`, `Move`, `Pinch`, `Spread` put one listener on one node
-//    and take it off again ("zone on", "zone off", "input off"). Each is a member of its scene,
+//  * wiring: `Handler`, `Tap`, `Release`, `Move`, `Zoom`, `Pinch`, `Spread` put one listener on one
+//    node and take it off again ("zone on", "zone off", "input off"). Each is a member of its scene,
 //    configured with its node, its guard and its outcome, and switched with on() and off().
 //  * rules: `Hold`, `Swipe`, `Drag`, `Burst`, `Series` hold the arithmetic of a recipe (the band it
 //    sets, its threshold, its count) over the scene's own fields (`otchet`, `r1`, `_down`,
 //    `_startX`...), which they take by reference so the scene keeps its names.
 //
 // A scene's handler (`clickAll`, `upping`, `moving`) is the outcome of a wiring piece, and asks the
-// rule what the input means. For example a swipe right from `z_her`:
+// rule what the input means. For example a swipe right that starts on `z_her`, taken while idle:
 //
-//     Tap clickHer_{zone("z_her"), [this] { swipe_.press(...); }, [this] { return otchet == 0; }};
-//     Move moving_{container(), [this](rt::PointerEvent& e) { if (swipe_.move(e)) swiped(); }};
-//     Swipe swipe_{_down, _startX, Direction::Right};
+//     levels::Tap clickHer_{zone("z_her"), [this](rt::PointerEvent& e) { swipe_.press(e); },
+//                           [this] { return isIdle(); }};
+//     levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
+//     levels::Release upping_{container(), [this] { upping(); }};
+//     levels::Swipe swipe_{_down, _startX, levels::Direction::Right};
+//
+//     void moving(rt::PointerEvent& e) { if (swipe_.move(e)) { ...the swipe's effects... } }
+//     void upping() { if (swipe_.release()) { ...a press released without the swipe... } }
+//     void DEL_LIS() { levels::allOff({&clickHer_, &moving_, &upping_}); }
+//
+// The constructor switches on what is live at start (clickHer_.on(), moving_.on(), ...).
 
 #include <functional>
 #include <initializer_list>

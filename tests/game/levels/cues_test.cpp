@@ -93,4 +93,26 @@ TEST(Cues, RunActsOnASecondCounterWithoutAdvancingIt) {
     EXPECT_EQ(acted, 1);
 }
 
+TEST(Rows, TheFirstRowWhoseGuardHoldsActsAndNoOther) {
+    int SOST = 0;
+    int otchet = 0;
+    std::vector<std::string> acted;
+    game::levels::Rows clickTv({
+        {[&] { return SOST == 0; },
+         [&] {
+             acted.push_back("pocket");
+             SOST = 1;
+         }},
+        {[&] { return SOST >= 1 && otchet == 0; }, [&] { acted.push_back("tv"); }},
+    });
+    EXPECT_TRUE(clickTv.run());
+    EXPECT_EQ(acted, (std::vector<std::string>{"pocket"}));
+    otchet = 300;
+    EXPECT_FALSE(clickTv.run());  // outside every guard: ignored
+    otchet = 0;
+    EXPECT_TRUE(clickTv.run());
+    EXPECT_EQ(acted, (std::vector<std::string>{"pocket", "tv"}));
+    EXPECT_FALSE(game::levels::Rows().run());
+}
+
 }  // namespace

@@ -131,6 +131,40 @@ TEST_F(RecipeTest, AReleaseTapOutsideItsZoneDoesNothing) {
     EXPECT_EQ(fired, 1);
 }
 
+// The pieces wired as a scene wires them: the press on the start zone, the move and the release
+// over the level container, the rule deciding.
+TEST_F(RecipeTest, ASwipeWiredOnAZoneAndTheContainer) {
+    bool _down = false;
+    double _startX = 0;
+    int otchet = 0;
+    std::vector<std::string> seen;
+    game::levels::Swipe swipe(_down, _startX, Direction::Right);
+    game::levels::Tap clickHer(
+        zone.get(), [&](rt::PointerEvent& e) { swipe.press(e); }, [&] { return otchet == 0; });
+    game::levels::Move moving(container.get(), [&](rt::PointerEvent& e) {
+        if (swipe.move(e)) seen.push_back("swipe at " + std::to_string(int(e.stageX)));
+    });
+    game::levels::Release upping(container.get(), [&] {
+        if (swipe.release()) seen.push_back("plain tap");
+    });
+    clickHer.on();
+    moving.on();
+    upping.on();
+
+    send(*zone, rt::PointerEvent::DOWN, 50, 50);
+    send(*zone, rt::PointerEvent::MOVE, 150, 50);  // 100 px: not yet
+    send(*zone, rt::PointerEvent::UP, 150, 50);
+    send(*zone, rt::PointerEvent::DOWN, 20, 50);
+    send(*outside, rt::PointerEvent::MOVE, 500, 50);  // not over the scene
+    send(*container, rt::PointerEvent::MOVE, 121, 50);
+    send(*container, rt::PointerEvent::MOVE, 300, 50);
+    send(*zone, rt::PointerEvent::UP, 300, 50);
+    otchet = 100;  // busy: the press is not followed
+    send(*zone, rt::PointerEvent::DOWN, 20, 50);
+    send(*container, rt::PointerEvent::MOVE, 300, 50);
+    EXPECT_EQ(seen, (std::vector<std::string>{"plain tap", "swipe at 121"}));
+}
+
 // A hold of band 100 and length N; the completion cue clears `down`, as the scenes do.
 TEST(HoldRecipe, AReleaseIsEarlyOnlyBeforeTheHoldCompletes) {
     struct Case {
