@@ -1,16 +1,24 @@
 #include "game/screens/main_menu_services.h"
 
+#include "game/shell/phisic_constants.h"
+
 namespace game {
 
 namespace {
 
-// Reaches the game's services. Until the consent service and the link store are built, the
-// panel shows no identifiers and the tiles stay loading.
+// The consent service answers the privacy button and the identifiers. The link store is not
+// built yet: until it is, the tiles stay loading and open nothing.
 class StandardServices : public MainMenuServices {
   public:
-    void Privacy_Main_Menu_Function() override {}
-    std::string RETURN_USERID() override { return {}; }
-    std::string RETURN_DEVICEID() override { return {}; }
+    void Privacy_Main_Menu_Function() override {
+        PhisicConstants::getAllReklama().Privacy_Main_Menu_Function();
+    }
+    std::string RETURN_USERID() override {
+        return PhisicConstants::getAllReklama().RETURN_USERID();
+    }
+    std::string RETURN_DEVICEID() override {
+        return PhisicConstants::getAllReklama().RETURN_DEVICEID();
+    }
     PromoEntry moreApps(int) override { return {}; }
     void openMoreAppsLink(int) override {}
 };
