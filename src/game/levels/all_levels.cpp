@@ -53,6 +53,11 @@ void AllLevels::HINTS_FUNCITON(int frame, int newHint, int mode) {
     HINTS_OVER(mode);
 }
 
+bool AllLevels::hintShown() const {
+    rt::Clip* hint = child("hint");
+    return hint != nullptr && hint->currentFrame() > 1;
+}
+
 void AllLevels::HINTS_OVER(int mode) {
     if (mode == 2) PhisicConstants::HINTS_BOO = false;
     if (mode == 3) PhisicConstants::HINTS_BOO = true;

@@ -18,6 +18,8 @@
 // writes `render1` as a cue table (cues.h). Its `DEL_LIS()` turns its pieces off; its
 // cleanUpBeforeRemoving() runs DEL_LIS(), DESTROY_KEYS() (key levels), stops its channels, empties
 // its arrays, and calls this base last, which takes `render1` off and removes the scene clip.
+// The pieces hold their zones from construction, so every zone and child that a scene wires
+// exists on every frame of its clip (as the asset library's rules for scenes ask).
 
 #include <functional>
 #include <memory>
@@ -69,12 +71,19 @@ class AllLevels : public rt::EventDispatcher {
     static void music(int n);
     static void musicOff();
     static void interfaceSound(int n);
+    // A guard of a table row: the puzzle is in this step.
+    std::function<bool()> inStep(int step) const {
+        return [this, step] { return SOST == step; };
+    }
     void idle() { otchet = 0; }
     bool isIdle() const { return otchet == 0; }
     void band(int start) { otchet = start; }
     void nextStep(int k) { HINTS_FUNCITON(-1, k, 2); }
     void retarget(int k) { HINTS_FUNCITON(k, k, 1); }
     void hintEnding() { HINTS_FUNCITON(-1, -1, 3); }
+    // The hint clip shows a hint now (its frame is above 1), for levels that choose a hint form
+    // by it.
+    bool hintShown() const;
     // `render1` off, then "Win" or "Loose"; only the first ending of an attempt is sent.
     void endWin();
     void endLoose();

@@ -1,12 +1,16 @@
 #pragma once
 
-// The cue table of a scene's `render1`, written as the rows of its level table:
+// The cue table of a scene's `render1`, written as the rows of its level table, one row a line
+// (a table is kept out of clang-format, as in Level431):
 //
-//     Cues cues_{{
-//         {500, [this] { idle(); }},                       // 500 (+100): taps are taken again
-//         {735, [this] { endLoose(); }},                   // 735 (+135): end Loose
-//         {120, [this] { return SOST == 0; }, [this] {...}}, // a row that holds in one step only
+//     // clang-format off
+//     levels::Cues cues_{{
+//         {120, inStep(0), [this] { effect(122); frame(2); SOST = 1; band(400); }},
+//         {120, inStep(1), [this] { effect(123); frame(3); DEL_LIS(); band(600); }},
+//         {500, [this] { idle(); }},        // 500 (+100): taps are taken again
+//         {735, [this] { endLoose(); }},    // 735 (+135)
 //     }};
+//     // clang-format on
 //     void render1(rt::Event&) { cues_.tick(otchet); }
 //
 // Each tick the cue counter, when above 0 (not idle), goes up by 1; then the first row whose
@@ -14,13 +18,14 @@
 // a row that changes the step does not let a later row of the same value act too. A band start
 // set by a row counts from that tick: its cue c fires c - B ticks later.
 //
-// Rows are the same for an input handler whose state table has several rows: the first row
+// Rows do the same for an input handler whose state table has several rows: the first row
 // whose guard holds acts, the rest are skipped; input that no row takes is ignored.
 //
 //     levels::Rows clickTv_{{
-//         {[this] { return SOST == 0; }, [this] { ... }},   // step 0: tap z_tv
-//         {[this] { return SOST >= 1 && isIdle(); }, [this] { ... }},
+//         {inStep(0), [this] { ... }},                                  // step 0: tap z_tv
+//         {[this] { return SOST >= 1 && isIdle(); }, [this] { ... }},   // steps 1 to 5, idle
 //     }};
+//     levels::Tap tv_{zone("z_tv"), [this] { clickTv_.run(); }};
 
 #include <functional>
 #include <vector>

@@ -29,35 +29,19 @@ class Level431 : public AllLevels {
     // r1 + 1 and band 100 per tap; the fifth completes it; broken at cue 120.
     levels::Burst burst_{otchet, r1, 100, 20};
 
-    // Cues of render1.
+    // Cues of render1: cue (+ ticks after its band start), the step it holds in, its effects.
+    // clang-format off
     levels::Cues cues_{{
-        // 120 (+20): the window ran out. In step 0 a gag, locked until cue 500.
-        {120, [this] { return SOST == 0; },
-         [this] {
-             effect(122);
-             frame(2);
-             r1 = 0;
-             SOST = 1;
-             band(400);
-         }},
-        // 120 (+20) in step 1: the loss.
-        {120, [this] { return SOST == 1; },
-         [this] {
-             effect(123);
-             frame(3);
-             DEL_LIS();
-             band(600);
-             hintEnding();
-         }},
-        // 500 (+100): idle: taps are taken again, counting from zero.
-        {500, [this] { idle(); }},
-        // 735 (+135): end Loose.
-        {735, [this] { endLoose(); }},
-        // 975 (+75): effect 138.
-        {975, [this] { effect(138); }},
-        // 1270 (+370): end Win.
-        {1270, [this] { endWin(); }},
+        // 120 (+20), step 0: the window ran out: a gag, locked until cue 500
+        {120, inStep(0), [this] { effect(122); frame(2); r1 = 0; SOST = 1; band(400); }},
+        // 120 (+20), step 1: the window ran out again: the loss
+        {120, inStep(1), [this] { effect(123); frame(3); DEL_LIS(); band(600); hintEnding(); }},
+        {500, [this] { idle(); }},         // 500 (+100): taps are taken again, counting from zero
+        {735, [this] { endLoose(); }},     // 735 (+135)
+        {975, [this] { effect(138); }},    // 975 (+75 from 900)
+        {1270, [this] { endWin(); }},      // 1270 (+370)
     }};
+    // clang-format on
 };
 
 }  // namespace game

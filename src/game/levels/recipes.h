@@ -3,8 +3,8 @@
 // The input recipes that every scene is written in. Two kinds of piece:
 //
 //  * wiring: `Handler`, `Tap`, `Release`, `Move`, `Zoom`, `Pinch`, `Spread` put one listener on one
-//    node and take it off again ("zone on", "zone off", "input off"). Each is a member of its scene,
-//    configured with its node, its guard and its outcome, and switched with on() and off().
+//    node and take it off again ("zone on", "zone off", "input off"). Each is a member of its
+//    scene, configured with its node, its guard and its outcome, and switched with on() and off().
 //  * rules: `Hold`, `Swipe`, `Drag`, `Burst`, `Series` hold the arithmetic of a recipe (the band it
 //    sets, its threshold, its count) over the scene's own fields (`otchet`, `r1`, `_down`,
 //    `_startX`...), which they take by reference so the scene keeps its names.

@@ -37,6 +37,7 @@ class Probe : public game::AllLevels {
     using AllLevels::HINT;
     using AllLevels::hintEnding;
     using AllLevels::HINTS_FUNCITON;
+    using AllLevels::hintShown;
     using AllLevels::KEYS_START;
     using AllLevels::nextStep;
     using AllLevels::retarget;
@@ -118,8 +119,10 @@ TEST_F(AllLevelsTest, TheThreeHintFormsAndTheFlag) {
 TEST_F(AllLevelsTest, StartHintShowsTheCurrentStepOrNothingAfterAnEnding) {
     PhisicConstants::HINTS_BOO = true;
     scene->HINT = 3;
+    EXPECT_FALSE(scene->hintShown());
     scene->START_HINT();
     EXPECT_EQ(hintFrame(), 5);
+    EXPECT_TRUE(scene->hintShown());
     EXPECT_TRUE(PhisicConstants::HINTS_BOO);
     scene->HINT = -1;
     scene->START_HINT();
