@@ -1,0 +1,72 @@
+#include "game/services/remote_config.h"
+
+#include <array>
+#include <cctype>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+namespace {
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
+}
+
+ConfigText nonEmptyText(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) return std::nullopt;
+    std::string text = it->get<std::string>();
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+const char* adNetworkName(AdNetwork network) {
+    switch (network) {
+        case AdNetwork::AdMob:
+            return "admob";
+        case AdNetwork::IronSource:
+            return "ironsource";
+        case AdNetwork::None:
+            break;
+    }
+    return "none";
+}
+
+std::optional<AdNetwork> networkNamed(const ConfigText& adsMode) {
+    static const std::array<std::pair<std::string_view, AdNetwork>, 3> names{{
+        {"", AdNetwork::AdMob},
+        {"admob", AdNetwork::AdMob},
+        {"ironsource", AdNetwork::IronSource},
+    }};
+    const std::string wanted = lowerCase(adsMode.value_or(""));
+    for (const auto& [name, network] : names)
+        if (wanted == name) return network;
+    return std::nullopt;
+}
+
+SocialLinks readSocialLinks(const ConfigText& links) {
+    if (!links || links->empty()) return {};
+    const nlohmann::json value = nlohmann::json::parse(*links, nullptr, false);
+    if (!value.is_object()) return {};
+    return {nonEmptyText(value, "FacebookLink"), nonEmptyText(value, "TwitterLink")};
+}
+
+bool isWebLink(std::string_view url) {
+    const std::string lower = lowerCase(url.substr(0, 8));
+    for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")})
+        if (startsWith(lower, scheme) && url.size() > scheme.size()) return true;
+    return false;
+}
+
+}  // namespace game
