@@ -1,6 +1,7 @@
 #include "app/game_host.h"
 
 #include "game/screens/screens_plug.h"
+#include "game/services/services_plugs.h"
 #include "game/shell/game67.h"
 #include "game/shell/phisic_constants.h"
 #include "game/shell/shell_statics.h"
@@ -10,6 +11,7 @@ namespace app {
 
 std::shared_ptr<rt::DisplayObject> createGameRoot() {
     game::plugScreens(game::ShellPlugs::current(), rt::Context::current().frameActions());
+    game::plugServices(game::ShellPlugs::current());
     return std::make_shared<game::game67>();
 }
 

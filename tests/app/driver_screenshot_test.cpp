@@ -38,6 +38,7 @@ TEST_F(ScreenshotCommandTest, WritesTheStageAsAPngWithoutADisplay) {
     program.context().stage().addChild(
         std::make_shared<rt::Picture>(rt::Rect{300, 200, 100, 50}, 0x228844, "tree"));
     auto file = dir_ / "shot.png";
+    out_.str("");  // what the start-up printed
     driver.execute("screenshot " + file.string());
     EXPECT_EQ(out_.str(), "");
     SDL_Surface* png = IMG_Load(file.c_str());

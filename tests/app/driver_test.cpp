@@ -20,7 +20,9 @@ DriverRun runScript(const std::string& script) {
         std::filesystem::temp_directory_path() /
         ("pxm2-driver-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     app::ParseResult parsed =
-        app::parseOptions({"--headless", "--data-dir", data.string(), "--seed", "1"});
+        // Off the phones the SDK stays silent, so only the driver speaks.
+        app::parseOptions(
+            {"--headless", "--data-dir", data.string(), "--seed", "1", "--platform", "other"});
     EXPECT_EQ(parsed.error, "");
     std::ostringstream out;
     int status;

@@ -1,5 +1,6 @@
 #include "game/services/all_reklama_base.h"
 
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,13 @@ namespace {
 bool childBand(bool ios, const std::optional<std::string>& band) {
     if (ios) return band != "16+";
     return band == "0-12";
+}
+
+// The main screen opens the social links only as web pages; anything else is not taken.
+bool webPage(std::string_view url) {
+    for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")})
+        if (url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme) return true;
+    return false;
 }
 
 std::string fallback(std::string& kept) {
@@ -133,10 +141,9 @@ void AllReklamaBase::onConfigUpdatedEvent(rt::Event&) {
 
 void AllReklamaBase::applySocialLinks(const ConfigText& value) {
     const SocialLinks links = readSocialLinks(value);
-    // Only web pages are taken: the main screen opens these links as they are.
     auto take = [](const ConfigText& link, std::optional<std::string>& target, const char* key) {
         if (!link) return;
-        if (isWebLink(*link)) {
+        if (webPage(*link)) {
             target = link;
         } else {
             log(std::string("Links: ") + key + " is not an http or https link; ignored");

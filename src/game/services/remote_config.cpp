@@ -17,10 +17,6 @@ std::string lowerCase(std::string_view text) {
     return lower;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
-}
-
 ConfigText nonEmptyText(const nlohmann::json& object, const char* key) {
     auto it = object.find(key);
     if (it == object.end() || !it->is_string()) return std::nullopt;
@@ -60,13 +56,6 @@ SocialLinks readSocialLinks(const ConfigText& links) {
     const nlohmann::json value = nlohmann::json::parse(*links, nullptr, false);
     if (!value.is_object()) return {};
     return {nonEmptyText(value, "FacebookLink"), nonEmptyText(value, "TwitterLink")};
-}
-
-bool isWebLink(std::string_view url) {
-    const std::string lower = lowerCase(url.substr(0, 8));
-    for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")})
-        if (startsWith(lower, scheme) && url.size() > scheme.size()) return true;
-    return false;
 }
 
 }  // namespace game

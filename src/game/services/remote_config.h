@@ -26,8 +26,4 @@ struct SocialLinks {
 // An absent, empty or unreadable value, or one that is not an object, gives no links.
 SocialLinks readSocialLinks(const ConfigText& links);
 
-// Only web pages are opened from the configuration: http or https, the scheme in any case,
-// with something after it.
-bool isWebLink(std::string_view url);
-
 }  // namespace game
