@@ -1,0 +1,298 @@
+// The SDK's native half as the bridge sees it through its native context.
+#include <fstream>
+#include <sstream>
+
+#include "runtime/context.h"
+#include "standins/sdk/sdk_standin.h"
+#include "support/runtime_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using standins::sdk::SdkStandIn;
+using standins::sdk::SdkStandInOptions;
+
+fs::path shippedFiles() {
+    return fs::path(PXM2_SOURCE_DIR) / "assets" / "native" / "sdk";
+}
+
+class StandInTest : public ::testing::Test {
+  protected:
+    StandInTest() {
+        char pattern[] = "/tmp/pxm2-sdk-standin-XXXXXX";
+        dataDir = mkdtemp(pattern);
+    }
+    ~StandInTest() override {
+        context_.reset();
+        fs::remove_all(dataDir);
+    }
+
+    // A fresh runtime on the data directory, with the stand-in installed and its context open.
+    rt::ExtensionContext& start(SdkStandInOptions options = {},
+                                rt::Persona persona = rt::Persona::Android) {
+        ext_.reset();
+        context_.reset();
+        rt::ContextOptions c = testing_support::defaultOptions();
+        c.dataDir = dataDir;
+        c.system.persona = persona;
+        trace_.str("");
+        c.traceOut = &trace_;
+        context_ = std::make_unique<rt::Context>(c);
+        if (options.dataFiles.empty()) options.dataFiles = shippedFiles();
+        if (!options.seed) options.seed = 11;
+        standins::sdk::installSdkStandIn(context_->native(), options);
+        ext_ = rt::ExtensionContext::create("org.example.extensions.sdk.Hexarind", "");
+        ext_->listen(rt::StatusEvent::STATUS, this, [this](rt::Event& event) {
+            auto& status = dynamic_cast<rt::StatusEvent&>(event);
+            statuses.push_back(status.code + (status.level ? " " + *status.level : ""));
+        });
+        return *ext_;
+    }
+
+    // The statuses raised so far, after the slot that delivers them.
+    std::vector<std::string> delivered() {
+        context_->runSlot();
+        auto out = statuses;
+        statuses.clear();
+        return out;
+    }
+
+    std::vector<std::string> traceLines(const std::string& prefix) {
+        std::vector<std::string> lines;
+        std::istringstream in(trace_.str());
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+        return lines;
+    }
+
+    fs::path dataDir;
+    std::ostringstream trace_;
+    std::unique_ptr<rt::Context> context_;
+    std::shared_ptr<rt::ExtensionContext> ext_;
+    std::vector<std::string> statuses;
+};
+
+TEST_F(StandInTest, TheAgeGateAnswersFromTheAgeAndTheMinimum) {
+    struct Case {
+        int age;
+        int minimum;
+        const char* status;
+    };
+    const Case cases[] = {
+        {30, 1, R"(AGE_GATE_STATUS {"age":"16+","checkPrivacyPolicy":true,"passed":true})"},
+        {16, 16, R"(AGE_GATE_STATUS {"age":"16+","checkPrivacyPolicy":true,"passed":true})"},
+        {15, 16, R"(AGE_GATE_STATUS {"age":"13-15","checkPrivacyPolicy":true,"passed":false})"},
+        {13, 1, R"(AGE_GATE_STATUS {"age":"13-15","checkPrivacyPolicy":true,"passed":true})"},
+        {12, 1, R"(AGE_GATE_STATUS {"age":"0-12","checkPrivacyPolicy":false,"passed":true})"},
+        {0, 1, R"(AGE_GATE_STATUS {"age":"0-12","checkPrivacyPolicy":false,"passed":false})"},
+    };
+    for (const auto& c : cases) {
+        SdkStandInOptions options;
+        options.age = c.age;
+        auto& ext = start(options);
+        ext.call("ffiCheckAgeGate", {true, c.minimum});
+        EXPECT_TRUE(statuses.empty()) << "raised inside the call";
+        EXPECT_EQ(delivered(), std::vector<std::string>{c.status}) << c.age;
+    }
+}
+
+TEST_F(StandInTest, ThePrivacyAnswerSetsTheStoredValue) {
+    const std::tuple<std::optional<std::string>, bool, int> cases[] = {{std::nullopt, true, 2},
+                                                                       {"accept", true, 2},
+                                                                       {"accept-basic", true, 1},
+                                                                       {"refuse", false, 0}};
+    for (const auto& [answer, accepted, value] : cases) {
+        SdkStandInOptions options;
+        options.privacy = answer;
+        auto& ext = start(options);
+        ext.call("ffiCheckPrivacyPolicy", {false});
+        EXPECT_EQ(delivered(),
+                  std::vector<std::string>{std::string("PRIVACY_POLICY_STATUS {\"accepted\":") +
+                                           (accepted ? "true" : "false") + "}"});
+        EXPECT_EQ(ext.call("ffiGetPrivValue"), json(value));
+    }
+}
+
+TEST_F(StandInTest, AKeptAnswerIsGivenAgainUnlessAnOptionOverridesIt) {
+    std::ofstream(dataDir / "sdk.json") << R"({"age": 10, "privacy": "refuse"})";
+    auto& ext = start();
+    ext.call("ffiCheckAgeGate", {true, 1});
+    ext.call("ffiCheckPrivacyPolicy", {false});
+    EXPECT_EQ(delivered(),
+              (std::vector<std::string>{
+                  R"(AGE_GATE_STATUS {"age":"0-12","checkPrivacyPolicy":false,"passed":true})",
+                  R"(PRIVACY_POLICY_STATUS {"accepted":false})"}));
+    SdkStandInOptions options;
+    options.age = 40;
+    options.privacy = "accept";
+    auto& again = start(options);
+    again.call("ffiCheckAgeGate", {true, 1});
+    again.call("ffiCheckPrivacyPolicy", {false});
+    EXPECT_EQ(delivered(),
+              (std::vector<std::string>{
+                  R"(AGE_GATE_STATUS {"age":"16+","checkPrivacyPolicy":true,"passed":true})",
+                  R"(PRIVACY_POLICY_STATUS {"accepted":true})"}));
+}
+
+TEST_F(StandInTest, ADamagedStateFileIsMovedAsideAndDefaultsApply) {
+    std::ofstream(dataDir / "sdk.json") << "{broken";
+    auto& ext = start();
+    ext.call("ffiCheckAgeGate", {true, 1});
+    EXPECT_EQ(delivered(),
+              std::vector<std::string>{
+                  R"(AGE_GATE_STATUS {"age":"16+","checkPrivacyPolicy":true,"passed":true})"});
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(dataDir))
+        aside += entry.path().filename().string().rfind("sdk.json.bad-", 0) == 0;
+    EXPECT_EQ(aside, 1);
+}
+
+TEST_F(StandInTest, IdentifiersAreStableAcrossStarts) {
+    auto& ext = start();
+    json user = ext.call("ffiGetUserId"), device = ext.call("ffiGetDeviceId");
+    ASSERT_TRUE(user.is_string());
+    ASSERT_TRUE(device.is_string());
+    EXPECT_NE(user, device);
+    SdkStandInOptions other;
+    other.seed = 99;
+    auto& again = start(other);
+    EXPECT_EQ(again.call("ffiGetUserId"), user);
+    EXPECT_EQ(again.call("ffiGetDeviceId"), device);
+    EXPECT_EQ(again.call("ffiGetHexarindUserId"), user);
+}
+
+TEST_F(StandInTest, TheShippedConfigurationServesTheGamesKeys) {
+    auto& ext = start();
+    EXPECT_EQ(ext.call("ffiGetConfigValue", {"AdsMode"}), "AdMob");
+    EXPECT_EQ(ext.call("ffiGetConfigValue", {"Missing"}), json());
+    const std::pair<const char*, std::size_t> lists[] = {
+        {"MoreAppsData", 4}, {"UniverseData", 10}, {"LevelEndData", 1}};
+    for (const auto& [key, size] : lists) {
+        json value = ext.call("ffiGetConfigValue", {key});
+        ASSERT_TRUE(value.is_string()) << key;
+        json list = json::parse(value.get<std::string>());
+        ASSERT_EQ(list.size(), size) << key;
+        for (const auto& entry : list)
+            for (const char* field : {"LinkAndroid", "LinkiOS", "IconUrl", "Label"})
+                EXPECT_TRUE(entry.at(field).is_string()) << key << " " << field;
+    }
+    json universe = json::parse(ext.call("ffiGetConfigValue", {"UniverseData"}).get<std::string>());
+    EXPECT_EQ(universe[9]["LinkAndroid"], "");
+    EXPECT_EQ(universe[9]["LinkiOS"], "");
+    json links = json::parse(ext.call("ffiGetConfigValue", {"Links"}).get<std::string>());
+    EXPECT_TRUE(links.at("FacebookLink").is_string());
+    EXPECT_TRUE(links.at("TwitterLink").is_string());
+    json all = json::parse(ext.call("ffiGetConfigAll", {false}).get<std::string>());
+    EXPECT_FALSE(all.contains("androidSdkConfig"));
+    json withSdk = json::parse(ext.call("ffiGetConfigAll", {true}).get<std::string>());
+    EXPECT_TRUE(withSdk["androidSdkConfig"]["firebase"].contains("apiKey"));
+}
+
+TEST_F(StandInTest, ARemoteConfigurationFileReplacesTheShippedOne) {
+    fs::path file = dataDir / "remote.json";
+    std::ofstream(file)
+        << R"({"AdsMode": "IronSource", "Links": {"FacebookLink": "", "TwitterLink": "https://t"}})";
+    SdkStandInOptions options;
+    options.remoteConfig = file;
+    auto& ext = start(options);
+    EXPECT_EQ(ext.call("ffiGetConfigValue", {"AdsMode"}), "IronSource");
+    EXPECT_EQ(ext.call("ffiGetConfigValue", {"MoreAppsData"}), json());
+    EXPECT_EQ(ext.call("ffiGetConfigValue", {"Links"}),
+              R"({"FacebookLink":"","TwitterLink":"https://t"})");
+}
+
+TEST_F(StandInTest, AnUnreadableRemoteConfigurationFallsBackToTheShippedOne) {
+    fs::path file = dataDir / "remote.json";
+    std::ofstream(file) << "[not an object";
+    SdkStandInOptions options;
+    options.remoteConfig = file;
+    EXPECT_EQ(start(options).call("ffiGetConfigValue", {"AdsMode"}), "AdMob");
+}
+
+TEST_F(StandInTest, ConfigurationUpdatesComeOnRequestAndOnIosOnceAfterInitialisation) {
+    auto& android = start();
+    android.call("ffiInit", {true, false, nullptr});
+    EXPECT_EQ(delivered(), std::vector<std::string>{"INITIALIZATION_COMPLETED"});
+    android.call("ffiRequestGameConfig");
+    EXPECT_EQ(delivered(), std::vector<std::string>{"CONFIG_UPDATED"});
+
+    auto& ios = start({}, rt::Persona::Ios);
+    ios.call("ffiInit", {true, false, nullptr});
+    EXPECT_EQ(delivered(),
+              (std::vector<std::string>{"INITIALIZATION_COMPLETED", "CONFIG_UPDATED"}));
+    ios.call("ffiInit", {true, false, nullptr});
+    EXPECT_EQ(delivered(), std::vector<std::string>{"INITIALIZATION_COMPLETED"});
+}
+
+TEST_F(StandInTest, TrackedEventsAreAppendedAndTraced) {
+    auto& ext = start();
+    ext.call("ffiTrackEvent", {"levelFailed", R"({"level":"7"})"});
+    ext.call("ffiTrackEvent", {"tutorialComplete", "null"});
+    std::ifstream in(dataDir / "analytics.jsonl");
+    std::vector<json> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(json::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], json::parse(R"({"event":"levelFailed","params":{"level":"7"}})"));
+    EXPECT_EQ(lines[1], json::parse(R"({"event":"tutorialComplete","params":null})"));
+    EXPECT_EQ(traceLines("analytics "),
+              (std::vector<std::string>{R"(analytics levelFailed {"level":"7"})",
+                                        "analytics tutorialComplete null"}));
+}
+
+TEST_F(StandInTest, NativeLogLinesShowAsNativelog) {
+    auto& ext = start();
+    ext.call("ffiLogNative", {"ZQV_Ads: hello"});
+    EXPECT_EQ(traceLines("native"), std::vector<std::string>{"nativelog ZQV_Ads: hello"});
+}
+
+TEST_F(StandInTest, UnknownFunctionsAnswerNothingAndAreReportedOnce) {
+    auto& ext = start();
+    EXPECT_EQ(ext.call("ffiSomethingNew", {1}), json());
+    EXPECT_EQ(ext.call("ffiSomethingNew", {2}), json());
+    EXPECT_EQ(traceLines("trace "),
+              std::vector<std::string>{"trace sdk stand-in: no answer for ffiSomethingNew"});
+}
+
+TEST_F(StandInTest, PicturesComeFromTheLocalCacheOrFail) {
+    fs::create_directories(dataDir / "image-cache");
+    std::ofstream(dataDir / "image-cache" / "icon01.png") << "png";
+    auto& ext = start();
+    EXPECT_EQ(ext.call("ffiGetImagePath", {"https://cdn.x/series/icon01.png?v=2"}),
+              (dataDir / "image-cache" / "icon01.png").string());
+    EXPECT_EQ(ext.call("ffiGetImagePath", {"https://cdn.x/../../etc/passwd"}), json());
+    ext.call("ffiRequestImage", {"https://cdn.x/series/icon01.png", 0, "Custom"});
+    ext.call("ffiRequestImage", {"https://cdn.x/series/icon02.png", 1, "Custom"});
+    std::vector<std::string> got = delivered();
+    ASSERT_EQ(got.size(), 2u);
+    json ok = json::parse(got[0].substr(got[0].find(' ') + 1));
+    EXPECT_EQ(got[0].rfind("IMAGE_LOAD_SUCCESS ", 0), 0u);
+    EXPECT_EQ(ok["localPath"], (dataDir / "image-cache" / "icon01.png").string());
+    EXPECT_EQ(ok["imageContext"],
+              json::parse(
+                  R"({"id":0,"imageType":"Custom","imageUrl":"https://cdn.x/series/icon01.png"})"));
+    EXPECT_EQ(got[1].rfind("IMAGE_LOAD_FAILED ", 0), 0u);
+    json failed = json::parse(got[1].substr(got[1].find(' ') + 1));
+    EXPECT_EQ(failed["imageContext"]["id"], 1);
+    EXPECT_TRUE(failed["error"]["message"].is_string());
+}
+
+TEST_F(StandInTest, RequestsAnswerWithTheirFamilysStatus) {
+    auto& ext = start();
+    const std::pair<const char*, const char*> cases[] = {
+        {"ffiRequestPromotions", "PROMOTIONS_NOT_AVAILABLE"},
+        {"ffiRequestSplashScreen", "SPLASH_SCREEN_NOT_AVAILABLE"},
+        {"ffiRequestLiveEvent", "LIVE_EVENT_NOT_AVAILABLE"},
+        {"ffiRequestLocalization", "LOCALIZATION_NOT_AVAILABLE"},
+        {"ffiRequestFirebaseRemoteConfig", "FIREBASE_REMOTE_CONFIG_UPDATED"},
+        {"ffiPreloadItemAndBundleImages", "IMAGE_PRELOADING_COMPLETED"},
+        {"ffiRequestServerTime", R"(SERVER_TIME_REQUEST_SUCCESS {"serverTime":1798761600000})"},
+    };
+    for (const auto& [function, status] : cases) {
+        ext.call(function);
+        EXPECT_EQ(delivered(), std::vector<std::string>{status}) << function;
+    }
+}
+
+}  // namespace
