@@ -3,7 +3,13 @@
 #include <array>
 #include <charconv>
 
+#include "game/levels/level408.h"
+#include "game/levels/level420.h"
+#include "game/levels/level422.h"
+#include "game/levels/level427.h"
 #include "game/levels/level431.h"
+#include "game/levels/level433.h"
+#include "game/levels/level434.h"
 #include "game/shell/phisic_constants.h"
 #include "runtime/context.h"
 
@@ -27,7 +33,7 @@ constexpr std::array<Maker, 35> kMakers = {
     nullptr,         // Level405
     nullptr,         // Level406
     nullptr,         // Level407
-    nullptr,         // Level408
+    make<Level408>,  // Level408
     nullptr,         // Level409
     nullptr,         // Level410
     nullptr,         // Level411
@@ -39,21 +45,21 @@ constexpr std::array<Maker, 35> kMakers = {
     nullptr,         // Level417
     nullptr,         // Level418
     nullptr,         // Level419
-    nullptr,         // Level420
+    make<Level420>,  // Level420
     nullptr,         // Level421
-    nullptr,         // Level422
+    make<Level422>,  // Level422
     nullptr,         // Level423
     nullptr,         // Level424
     nullptr,         // Level425
     nullptr,         // Level426
-    nullptr,         // Level427
+    make<Level427>,  // Level427
     nullptr,         // Level428
     nullptr,         // Level429
     nullptr,         // Level430
     make<Level431>,  // Level431
     nullptr,         // Level432
-    nullptr,         // Level433
-    nullptr,         // Level434
+    make<Level433>,  // Level433
+    make<Level434>,  // Level434
     nullptr,         // Level435
 };
 
