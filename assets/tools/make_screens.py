@@ -20,7 +20,7 @@ DESIGN = (1024, 768)
 # Texts of the localised clips, in the order of LANGS.
 TEXTS = {
     "title": ["Prank Puzzles", "Grappenpuzzels", "Puzzles farceurs", "Streich-Rätsel",
-              "Puzles de bromas", "Quebra-cabeças de pegadinhas", "Enigmi di scherzi",
+              "Puzles de bromas", "Enigmas de pegadinhas", "Enigmi di scherzi",
               "Busgåtor", "Teka-teki usil", "Psotne łamigłówki", "Şaka bulmacaları",
               "Головоломки-розыгрыши", "いたずらパズル", "장난 퍼즐", "恶作剧谜题", "惡作劇謎題"],
     "play": ["PLAY", "SPELEN", "JOUER", "SPIELEN", "JUGAR", "JOGAR", "GIOCA", "SPELA", "MAIN",
@@ -133,7 +133,7 @@ def scaled(design_at, frame):
 
 def main_symbols():
     s = {}
-    s["title_mm2_txt"] = text_clip(TEXTS["title"], (700, 90), 56, GOLD)
+    s["title_mm2_txt"] = text_clip(TEXTS["title"], (700, 90), 46, GOLD)
     s["loc_play_txt"] = text_clip(TEXTS["play"], (300, 100), 48)
     s["loc_continue_txt"] = text_clip(TEXTS["continue"], (300, 100), 44)
     s["selectlevel_txt"] = text_clip(TEXTS["levels"], (260, 70), 32)
@@ -177,16 +177,17 @@ def main_symbols():
         (150, 44), "#4b5d7a",
         extra=[{"name": "credits_txt", "symbol": "credits_txt", "at": [0, 0]}])
 
+    # The identifiers show to the left of the column, between the level button and the tiles.
     ids = [
-        {"picture": [-430, 0, 420, 180], "label": "", "color": "#24344f", "frames": 2,
+        {"picture": [-634, 345, 620, 90], "label": "", "color": "#24344f", "frames": 2,
          "mouse": False},
-        {"text": [-420, 10, 400, 30], "content": "User ID", "size": 18, "color": GOLD,
+        {"text": [-624, 352, 140, 34], "content": "User ID", "size": 18, "color": GOLD,
          "frames": 2, "mouse": False},
-        {"text": [-420, 45, 400, 30], "name": "userid", "content": "", "size": 18,
+        {"text": [-480, 352, 460, 34], "name": "userid", "content": "", "size": 18,
          "color": WHITE, "frames": 2, "mouse": False},
-        {"text": [-420, 95, 400, 30], "content": "Device ID", "size": 18, "color": GOLD,
+        {"text": [-624, 392, 140, 34], "content": "Device ID", "size": 18, "color": GOLD,
          "frames": 2, "mouse": False},
-        {"text": [-420, 130, 400, 30], "name": "deviceid", "content": "", "size": 18,
+        {"text": [-480, 392, 460, 34], "name": "deviceid", "content": "", "size": 18,
          "color": WHITE, "frames": 2, "mouse": False},
     ]
     s["btn_setngs_panel"] = {

@@ -39,6 +39,11 @@ bool linkSet(const std::optional<std::string>& link) {
     return link.has_value() && !link->empty();
 }
 
+// The social pages come from the remote configuration: only web pages are opened.
+bool webLinkOrLog(const std::optional<std::string>& link) {
+    return link && acceptWebLink(*link);
+}
+
 std::string tilePath(int n) {
     return "mgpanel.but_moreapps" + std::to_string(n);
 }
@@ -240,18 +245,12 @@ void MainMenu::clickTerms(rt::Event&) {
 
 void MainMenu::clickFacebook(rt::Event&) {
     playPress(clipAt(table_.get(), "but_fb"), SOCIAL_PRESS);
-    if (All_Constants::FACEBOOK_LINK && isWebLink(*All_Constants::FACEBOOK_LINK))
-        PC::CLICK_FACEBOOK();
-    else
-        openWebLink(All_Constants::FACEBOOK_LINK.value_or(""));
+    if (webLinkOrLog(All_Constants::FACEBOOK_LINK)) PC::CLICK_FACEBOOK();
 }
 
 void MainMenu::clickTwitter(rt::Event&) {
     playPress(clipAt(table_.get(), "but_tw"), SOCIAL_PRESS);
-    if (All_Constants::TWITTER_LINK && isWebLink(*All_Constants::TWITTER_LINK))
-        PC::CLICK_TWITTER();
-    else
-        openWebLink(All_Constants::TWITTER_LINK.value_or(""));
+    if (webLinkOrLog(All_Constants::TWITTER_LINK)) PC::CLICK_TWITTER();
 }
 
 void MainMenu::clickMoreApps(rt::Event& event) {

@@ -46,13 +46,15 @@ bool isWebLink(std::string_view url) {
     return false;
 }
 
+bool acceptWebLink(const std::string& url) {
+    if (isWebLink(url)) return true;
+    if (PhisicConstants::DEBUG_MODE)
+        rt::Context::current().system().debugTrace("not a web link, not opened: " + url);
+    return false;
+}
+
 bool openWebLink(const std::string& url) {
-    if (!isWebLink(url)) {
-        if (PhisicConstants::DEBUG_MODE)
-            rt::Context::current().system().debugTrace("not a web link, not opened: " + url);
-        return false;
-    }
-    return rt::Context::current().system().openLink(url);
+    return acceptWebLink(url) && rt::Context::current().system().openLink(url);
 }
 
 }  // namespace game

@@ -40,6 +40,8 @@ void clickSound();
 // Links that the settings and the remote configuration give are web pages: only http and
 // https links are opened; anything else is ignored and, in the debug build, logged.
 bool isWebLink(std::string_view url);
+// isWebLink, and a log line in the debug build when it is not.
+bool acceptWebLink(const std::string& url);
 bool openWebLink(const std::string& url);
 
 }  // namespace game
