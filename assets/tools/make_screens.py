@@ -54,6 +54,11 @@ LANGUAGE_NAMES = ["English", "Nederlands", "Français", "Deutsch", "Español", "
 WHITE, GOLD, DARK = "#ffffff", "#ffd54a", "#1d2b45"
 
 
+def stops(*frames):
+    """Stop frames as single-frame spans: a bare pair of numbers would read as one span."""
+    return [[f, f] for f in frames]
+
+
 def text_clip(texts, size, text_size, color=WHITE, frame_actions=True):
     """A localised text clip: frames 1 to 16 in the language order, a spare frame 17, every
     frame a stop; frame 1 shows the current language."""
@@ -76,7 +81,7 @@ def button(size, color, label=None, frames=8, extra=None, text_size=22, first_st
     """A button whose press animation plays from frame 2 and stops at its last frame."""
     w, h = size
     symbol = {
-        "frames": frames, "size": [w, h], "stop": list(first_stops) + [frames],
+        "frames": frames, "size": [w, h], "stop": stops(*first_stops, frames),
         "box": [0, 0, w, h], "boxMouse": True, "color": color, "textSize": text_size,
         "textColor": WHITE, "children": [press_flash(frames, [0, 0, w, h])] + (extra or []),
     }
@@ -93,7 +98,7 @@ def shared_symbols():
     s = {}
     # The press animation that buttons hold as their child animgg: a flash from frame 2.
     s["animgg"] = {
-        "frames": 8, "size": [100, 100], "stop": [1, 8], "mouse": False,
+        "frames": 8, "size": [100, 100], "stop": stops(1, 8), "mouse": False,
         "children": [{"picture": [0, 0, 100, 100], "label": "", "color": "#ffffff",
                       "alpha": 0.35, "frames": [[2, 7]], "mouse": False}],
     }
@@ -228,10 +233,10 @@ def main_symbols():
         col, row = (k - 1) % 4, (k - 1) // 4
         lang_children.append({"name": "lang%d" % k, "symbol": "lang_item%d" % k,
                               "at": [137 + col * 190, 150 + row * 85], "frames": [[2, 29]]})
-    s["langpanel_clip"] = {"frames": 30, "size": [1024, 768], "stop": [1, 15, 30],
+    s["langpanel_clip"] = {"frames": 30, "size": [1024, 768], "stop": stops(1, 15, 30),
                            "children": lang_children}
     s["credpanel_clip"] = {
-        "frames": 30, "size": [1024, 768], "stop": [1, 15, 30],
+        "frames": 30, "size": [1024, 768], "stop": stops(1, 15, 30),
         "children": [backdrop, {
             "picture": [262, 184, 500, 400], "color": "#2a3a57", "frames": [[2, 29]],
             "mouse": False,

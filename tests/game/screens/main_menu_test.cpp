@@ -144,6 +144,33 @@ TEST_F(MainMenuTest, PlayStartsTheFurthestOpenedPositionTenFramesAfterThePress) 
     }
 }
 
+TEST_F(MainMenuTest, PressAnimationsPlayFromTheirFrameToTheirEnd) {
+    struct Case {
+        const char* control;
+        const char* animation;
+        int from, end;
+    };
+    All_Constants::FACEBOOK_LINK = "https://social.example/a";
+    All_Constants::TWITTER_LINK = "https://social.example/b";
+    for (const Case& c :
+         {Case{"btn_setngs.credits", "btn_setngs.credits", 2, 8},
+          Case{"btn_setngs.btn_activate", "btn_setngs.btn_activate", 2, 8},
+          Case{"btn_setngs.lang", "btn_setngs.lang.animgg", 2, 8},
+          Case{"btn_setngs.sound1", "btn_setngs.sound1.animgg", 2, 8},
+          Case{"btn_setngs.termsofuse", "btn_setngs.termsofuse.animgg", 2, 8},
+          Case{"but_tw", "but_tw", 5, 12}, Case{"startgame", "startgame.animgg", 2, 8}}) {
+        SCOPED_TRACE(c.control);
+        buildAndArrive();
+        press(node(c.control));
+        ASSERT_EQ(frame(c.animation), c.from);
+        EXPECT_TRUE(clip(c.animation)->isPlaying());
+        slots(c.end - c.from);
+        EXPECT_EQ(frame(c.animation), c.end);
+        EXPECT_FALSE(clip(c.animation)->isPlaying());
+        menu->destroy();
+    }
+}
+
 TEST_F(MainMenuTest, PlayActsOnlyWhileTheMainScreenShows) {
     buildAndArrive();
     menu->destroy();
