@@ -48,6 +48,7 @@ standins::sdk::SdkStandInOptions sdkOptions(const Options& options) {
     s.remoteConfig = options.remoteConfig;
     s.dataFiles = assetsDir() / "native" / "sdk";
     if (options.seedGiven) s.seed = options.seed;
+    s.askPlayer = !options.headless;
     return s;
 }
 
@@ -70,6 +71,8 @@ Program::~Program() {
     context_.reset();
 }
 
-nlohmann::json Program::state() const { return gameState(); }
+nlohmann::json Program::state() const {
+    return gameState();
+}
 
 }  // namespace app

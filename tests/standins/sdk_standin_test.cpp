@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "runtime/context.h"
+#include "runtime/input.h"
 #include "standins/sdk/sdk_standin.h"
 #include "support/runtime_fixture.h"
 
@@ -293,6 +294,56 @@ TEST_F(StandInTest, RequestsAnswerWithTheirFamilysStatus) {
         ext.call(function);
         EXPECT_EQ(delivered(), std::vector<std::string>{status}) << function;
     }
+}
+
+// Presses and releases a prompt button, as the player would.
+void press(rt::Stage& stage, const std::string& button) {
+    auto* node = stage.lookup(std::string("sdk_consent_prompt.") + button);
+    ASSERT_NE(node, nullptr) << button;
+    rt::PointerEvent up(rt::PointerEvent::UP, 0, 0);
+    node->dispatch(up);
+}
+
+TEST_F(StandInTest, TheWindowAsksThePlayerAndKeepsTheAnswers) {
+    SdkStandInOptions options;
+    options.askPlayer = true;
+    auto& ext = start(options);
+    ext.call("ffiCheckAgeGate", {true, 1});
+    EXPECT_TRUE(delivered().empty());
+    rt::Stage& stage = context_->stage();
+    ASSERT_NE(stage.childByName("sdk_consent_prompt"), nullptr);
+    press(stage, "btn_age_teen");
+    EXPECT_EQ(stage.childByName("sdk_consent_prompt"), nullptr);
+    EXPECT_EQ(delivered(),
+              std::vector<std::string>{
+                  R"(AGE_GATE_STATUS {"age":"13-15","checkPrivacyPolicy":true,"passed":true})"});
+    ext.call("ffiCheckPrivacyPolicy", {false});
+    press(stage, "btn_accept_basic");
+    EXPECT_EQ(delivered(), std::vector<std::string>{R"(PRIVACY_POLICY_STATUS {"accepted":true})"});
+    EXPECT_EQ(ext.call("ffiGetPrivValue"), json(1));
+
+    // A later start gives the kept answers without asking.
+    auto& again = start(options);
+    again.call("ffiCheckAgeGate", {true, 1});
+    again.call("ffiCheckPrivacyPolicy", {false});
+    EXPECT_EQ(context_->stage().childByName("sdk_consent_prompt"), nullptr);
+    EXPECT_EQ(delivered(),
+              (std::vector<std::string>{
+                  R"(AGE_GATE_STATUS {"age":"13-15","checkPrivacyPolicy":true,"passed":true})",
+                  R"(PRIVACY_POLICY_STATUS {"accepted":true})"}));
+
+    // The privacy settings let the player change the answer.
+    again.call("ffiShowPrivacyPolicySettings");
+    press(context_->stage(), "btn_refuse");
+    EXPECT_EQ(delivered(), std::vector<std::string>{R"(PRIVACY_POLICY_STATUS {"accepted":false})"});
+    EXPECT_EQ(again.call("ffiGetPrivValue"), json(0));
+}
+
+TEST_F(StandInTest, TheDriverNeverAsks) {
+    auto& ext = start();
+    ext.call("ffiShowPrivacyPolicySettings");
+    EXPECT_EQ(context_->stage().childByName("sdk_consent_prompt"), nullptr);
+    EXPECT_TRUE(delivered().empty());
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ const std::map<std::string, SdkStandIn::Handler, std::less<>>& SdkStandIn::handl
         {"ffiRegisterDevice", &SdkStandIn::none},
         {"ffiCheckAgeGate", &SdkStandIn::checkAgeGate},
         {"ffiCheckPrivacyPolicy", &SdkStandIn::checkPrivacyPolicy},
-        {"ffiShowPrivacyPolicySettings", &SdkStandIn::none},
+        {"ffiShowPrivacyPolicySettings", &SdkStandIn::showPrivacySettings},
         {"ffiSavePrivValue", &SdkStandIn::savePrivValue},
         {"ffiGetPrivValue", &SdkStandIn::getPrivValue},
         {"ffiClosedParentalGate", &SdkStandIn::none},
@@ -240,19 +240,70 @@ json SdkStandIn::none(const Args&) {
 json SdkStandIn::checkAgeGate(const Args& args) {
     const json& minimum = argAt(args, 1);
     double required = minimum.is_number() ? minimum.get<double>() : 0;
-    int age = answeredAge();
-    raise("AGE_GATE_STATUS", json{{"passed", age >= required},
-                                  {"age", ageBand(age)},
-                                  // A child is not asked to accept a policy.
-                                  {"checkPrivacyPolicy", age >= 13}});
+    if (!options_.age && !state_.age() && options_.askPlayer) {
+        askAge(required);
+    } else {
+        answerAgeGate(answeredAge(), required);
+    }
     return json();
 }
 
+void SdkStandIn::answerAgeGate(int age, double minimum) {
+    raise("AGE_GATE_STATUS", json{{"passed", age >= minimum},
+                                  {"age", ageBand(age)},
+                                  // A child is not asked to accept a policy.
+                                  {"checkPrivacyPolicy", age >= 13}});
+}
+
+void SdkStandIn::askAge(double minimum) {
+    std::vector<ConsentPrompt::Choice> choices;
+    const std::tuple<const char*, const char*, int> ages[] = {
+        {"btn_age_child", "Under 13", 10},
+        {"btn_age_teen", "13 to 15", 14},
+        {"btn_age_adult", "16 or older", DEFAULT_AGE}};
+    for (const auto& [name, label, age] : ages)
+        choices.push_back({name, label, [this, age = age, minimum] {
+                               state_.setAge(age);
+                               prompt_.reset();
+                               answerAgeGate(age, minimum);
+                           }});
+    prompt_ = std::make_unique<ConsentPrompt>("How old are you?", std::move(choices));
+}
+
 json SdkStandIn::checkPrivacyPolicy(const Args&) {
-    std::string answer = answeredPrivacy();
+    if (!options_.privacy && !state_.privacy() && options_.askPlayer) {
+        askPrivacy();
+    } else {
+        answerPrivacy(answeredPrivacy());
+    }
+    return json();
+}
+
+json SdkStandIn::showPrivacySettings(const Args&) {
+    // The driver has no one to ask; the window lets the player change the answer.
+    if (options_.askPlayer) askPrivacy();
+    return json();
+}
+
+void SdkStandIn::answerPrivacy(const std::string& answer) {
     state_.setPrivValue(privValueOf(answer));
     raise("PRIVACY_POLICY_STATUS", json{{"accepted", answer != "refuse"}});
-    return json();
+}
+
+void SdkStandIn::askPrivacy() {
+    std::vector<ConsentPrompt::Choice> choices;
+    const std::tuple<const char*, const char*, const char*> answers[] = {
+        {"btn_accept", "Accept", "accept"},
+        {"btn_accept_basic", "Accept basic", "accept-basic"},
+        {"btn_refuse", "Refuse", "refuse"}};
+    for (const auto& [name, label, answer] : answers)
+        choices.push_back({name, label, [this, answer = std::string(answer)] {
+                               state_.setPrivacy(answer);
+                               prompt_.reset();
+                               answerPrivacy(answer);
+                           }});
+    prompt_ =
+        std::make_unique<ConsentPrompt>("Do you accept the privacy policy?", std::move(choices));
 }
 
 json SdkStandIn::init(const Args&) {

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/native.h"
+#include "standins/sdk/consent_prompt.h"
 #include "standins/sdk/sdk_state.h"
 
 namespace standins::sdk {
@@ -24,6 +25,8 @@ struct SdkStandInOptions {
     std::optional<std::filesystem::path> remoteConfig;  // replaces the shipped configuration
     std::filesystem::path dataFiles;    // the shipped default files of the native half
     std::optional<std::uint64_t> seed;  // makes fresh identifiers repeatable
+    // Without an option or a kept answer, ask the player on the stage (the window).
+    bool askPlayer = false;
 };
 
 // The SDK's native half on the desktop: answers every native function of the bridge and
@@ -52,6 +55,10 @@ class SdkStandIn : public rt::NativeExtension {
     static const std::map<std::string, Handler, std::less<>>& handlers();
 
     void raise(const char* code, std::optional<Json> payload = std::nullopt);
+    void answerAgeGate(int age, double minimum);
+    void answerPrivacy(const std::string& answer);
+    void askAge(double minimum);
+    void askPrivacy();
     int answeredAge() const;
     std::string answeredPrivacy() const;
     std::string identifier(const char* key, bool uuidForm);
@@ -62,6 +69,7 @@ class SdkStandIn : public rt::NativeExtension {
     Json none(const Args&);
     Json checkAgeGate(const Args&);
     Json checkPrivacyPolicy(const Args&);
+    Json showPrivacySettings(const Args&);
     Json init(const Args&);
     Json requestServerTime(const Args&);
     Json deeplinkReceived(const Args&);
@@ -106,6 +114,7 @@ class SdkStandIn : public rt::NativeExtension {
     std::set<std::string> unknownSeen_;
     bool configSentAfterInit_ = false;
     std::mt19937_64 random_;
+    std::unique_ptr<ConsentPrompt> prompt_;
 };
 
 // Makes the stand-in the native half of every context whose identifier ends in ID_SUFFIX.
