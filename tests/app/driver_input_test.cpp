@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +27,8 @@ class DriverInputTest : public ::testing::Test {
   protected:
     explicit DriverInputTest(rt::Persona persona = rt::Persona::Android) {
         dataDir = std::filesystem::path(::testing::TempDir()) /
-                  ("driver-input-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                  ("driver-input-" + std::to_string(getpid()) + "-" +
+                   std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(dataDir);
         app::Options options;
         options.headless = true;

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,8 +19,7 @@ struct DriverRun {
 
 DriverRun runScript(const std::string& script) {
     std::filesystem::path data =
-        std::filesystem::temp_directory_path() /
-        ("pxm2-driver-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::temp_directory_path() / ("pxm2-driver-test-" + std::to_string(getpid()));
     app::ParseResult parsed =
         // Off the phones the SDK stays silent, so only the driver speaks.
         app::parseOptions(
