@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -26,18 +27,6 @@ ConfigText nonEmptyText(const nlohmann::json& object, const char* key) {
 }
 
 }  // namespace
-
-const char* adNetworkName(AdNetwork network) {
-    switch (network) {
-        case AdNetwork::AdMob:
-            return "admob";
-        case AdNetwork::IronSource:
-            return "ironsource";
-        case AdNetwork::None:
-            break;
-    }
-    return "none";
-}
 
 std::optional<AdNetwork> networkNamed(const ConfigText& adsMode) {
     static const std::array<std::pair<std::string_view, AdNetwork>, 3> names{{

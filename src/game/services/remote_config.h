@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace game {
 
@@ -11,7 +10,6 @@ using ConfigText = std::optional<std::string>;
 
 // The ad network a configuration can name.
 enum class AdNetwork { None, AdMob, IronSource };
-const char* adNetworkName(AdNetwork network);
 
 // The network that an "AdsMode" value names, compared without case: nothing or "" means AdMob.
 // A value that names no network gives nothing, so the adapter there is stays.
