@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/program.h"
@@ -17,6 +18,18 @@ VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw WindowError(std::string("no display (") + SDL_GetError() + ")");
+    // Without a display SDL falls back to drawing into memory, where no player sees anything;
+    // only someone who asks for that by name gets it.
+    std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+        (asked == nullptr || *asked == '\0')) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_Quit();
+        throw WindowError(
+            "no display (neither X11 nor Wayland answers; DISPLAY and WAYLAND_DISPLAY are unset or "
+            "dead)");
+    }
 }
 
 VideoSystem::~VideoSystem() {
@@ -123,6 +136,9 @@ void Window::handle(const SDL_Event& event) {
                     setActive(false);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    ctrlHeld_ = (SDL_GetModState() & KMOD_CTRL) != 0;
+                    setActive(true);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                     setActive(true);
                     break;
@@ -133,7 +149,7 @@ void Window::handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
-                pointerDown(event.button.x, event.button.y, (SDL_GetModState() & KMOD_CTRL) != 0);
+                pointerDown(event.button.x, event.button.y, ctrlHeld_);
             break;
         case SDL_MOUSEMOTION:
             pointerMove(event.motion.x, event.motion.y);
@@ -147,7 +163,13 @@ void Window::handle(const SDL_Event& event) {
             wheel(amount);
             break;
         }
+        case SDL_KEYUP:
+            ctrlHeld_ = (event.key.keysym.mod & KMOD_CTRL) != 0;
+            break;
         case SDL_KEYDOWN:
+            // From the events in their order: the keyboard's state now may already be later
+            // than a press still waiting in the queue.
+            ctrlHeld_ = (event.key.keysym.mod & KMOD_CTRL) != 0;
             if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE ||
                                           event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
                 feed_.keyDown(rt::KeyEvent::BACK);

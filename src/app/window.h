@@ -92,6 +92,7 @@ class Window {
     bool dirty_ = true;     // a new picture is due
     bool active_ = true;
     bool pressed_ = false;
+    bool ctrlHeld_ = false;
     rt::Point lastPoint_;
     std::optional<rt::Point> zoomStart_;  // a Ctrl+drag in progress: where it began
     double zoomStartY_ = 0;

@@ -63,3 +63,15 @@ TEST(MixerSoundTest, PlaysStopsAndEndsOnTheDummyDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MixerSoundTest, NoAudioDeviceGivesNoBackendAndAReason) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::string why;
+    EXPECT_EQ(app::MixerSound::open(why), nullptr);
+    EXPECT_FALSE(why.empty());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <SDL.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "app/window.h"
+#include "runtime/input.h"
+#include "support/runtime_fixture.h"
+#include "support/virtual_display.h"
+
+namespace {
+
+using testing_support::ChildProcess;
+using testing_support::RuntimeFixture;
+using testing_support::VirtualDisplay;
+
+// The window on an X server of its own, over a stage with one backdrop that notes every input.
+// The window is made wider than the stage, so every point passes through the letterbox.
+class WindowTest : public RuntimeFixture {
+  protected:
+    void SetUp() override {
+        std::string why;
+        display_ = VirtualDisplay::start(2000, 1200, why);
+        if (!display_) {
+            if (testing_support::virtualDisplayRequired()) FAIL() << why;
+            GTEST_SKIP() << "no X server for the window test: " << why;
+        }
+        setenv("DISPLAY", display_->name().c_str(), 1);
+        for (const auto& setting : testing_support::windowTestEnvironment()) {
+            auto eq = setting.find('=');
+            std::string name = setting.substr(0, eq), value = setting.substr(eq + 1);
+            if (value.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
+        }
+
+        auto backdrop = std::make_shared<rt::Shape>(rt::Rect{0, 0, 1280, 720}, 0x446688);
+        for (const char* type :
+             {rt::PointerEvent::DOWN, rt::PointerEvent::MOVE, rt::PointerEvent::UP})
+            backdrop->listen(type, this, [this](rt::Event& e) {
+                auto& p = static_cast<rt::PointerEvent&>(e);
+                log_.push_back(p.type() + " " + rt::formatNumber(p.stageX) + " " +
+                               rt::formatNumber(p.stageY));
+            });
+        backdrop->listen(rt::ZoomEvent::ZOOM, this, [this](rt::Event& e) {
+            auto& z = static_cast<rt::ZoomEvent&>(e);
+            log_.push_back("zoom " + rt::formatNumber(z.scaleX) + " " + rt::formatNumber(z.scaleY) +
+                           " " + rt::formatNumber(z.stageX) + " " + rt::formatNumber(z.stageY));
+        });
+        stage().addChild(backdrop);
+        rt::EventDispatcher& app = context().application();
+        app.listen(rt::KeyEvent::KEY_DOWN, this, [this](rt::Event& e) {
+            log_.push_back("key " + std::to_string(static_cast<rt::KeyEvent&>(e).keyCode));
+            if (preventBack_) e.preventDefault();
+        });
+        for (const char* type : {rt::Event::ACTIVATE, rt::Event::DEACTIVATE})
+            app.listen(type, this, [this](rt::Event& e) { log_.push_back(e.type()); });
+
+        video_ = std::make_unique<app::VideoSystem>();
+        title_ = "pxm2 window test " + std::to_string(getpid());
+        window_ = std::make_unique<app::Window>(context(), app::WindowSettings{1280, 720, title_});
+        auto found = testing_support::runProgram({"xdotool", "search", "--sync", "--name", title_},
+                                                 env(), 20);
+        windowId_ = found.out.substr(0, found.out.find('\n'));
+        ASSERT_FALSE(windowId_.empty()) << "xdotool did not find the window";
+        SDL_SetWindowSize(window_->sdlWindow(), 1600, 720);
+        turnUntil([&] { return window_->letterbox().offsetX == 160; });
+        ASSERT_EQ(window_->letterbox().offsetX, 160);
+        ASSERT_EQ(window_->letterbox().scale, 1);
+        testing_support::runProgram({"xdotool", "windowfocus", windowId_}, env(), 10);
+        settle();
+        log_.clear();
+    }
+
+    void TearDown() override {
+        window_.reset();
+        video_.reset();
+    }
+
+    std::vector<std::string> env() const { return {"DISPLAY=" + display_->name()}; }
+
+    // Turns the window until the test holds (or a generous time has passed).
+    void turnUntil(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (!done() && std::chrono::steady_clock::now() < deadline && window_->step()) {
+        }
+    }
+    // A few more slots, so what is on its way has arrived.
+    void settle() {
+        auto until = context().slots() + 5;
+        turnUntil([&] { return context().slots() >= until; });
+    }
+    // Runs xdotool with the arguments while the window keeps turning, then lets input arrive.
+    void act(std::vector<std::string> args) {
+        for (auto& arg : args)
+            if (arg == "WIN") arg = windowId_;
+        args.insert(args.begin(), "xdotool");
+        ChildProcess tool(args, env());
+        ASSERT_TRUE(tool.started());
+        turnUntil([&] { return !tool.running(); });
+        EXPECT_EQ(tool.wait(10), 0) << "xdotool failed";
+        settle();
+    }
+
+    std::unique_ptr<VirtualDisplay> display_;
+    std::unique_ptr<app::VideoSystem> video_;
+    std::unique_ptr<app::Window> window_;
+    std::string title_;
+    std::string windowId_;
+    std::vector<std::string> log_;
+    bool preventBack_ = false;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(WindowTest, AClickIsATouchAtTheStagePoint) {
+    act({"mousemove", "--window", "WIN", "420", "200", "click", "1"});
+    EXPECT_EQ(log_, (Log{"pointerDown 260 200", "pointerUp 260 200"}));
+}
+
+TEST_F(WindowTest, ADragMovesTheTouchAndEndsWhereTheMouseIsLetGo) {
+    act({"mousemove", "--window", "WIN", "400", "300", "mousedown", "1", "mousemove", "--window",
+         "WIN", "450", "310", "mousemove", "--window", "WIN", "500", "320", "mouseup", "1"});
+    ASSERT_GE(log_.size(), 3u);
+    EXPECT_EQ(log_.front(), "pointerDown 240 300");
+    EXPECT_EQ(log_.back(), "pointerUp 340 320");
+    for (std::size_t i = 1; i + 1 < log_.size(); ++i)
+        EXPECT_EQ(log_[i].rfind("pointerMove ", 0), 0u) << log_[i];
+}
+
+TEST_F(WindowTest, HoveringAndClicksInTheBarsTouchNothing) {
+    act({"mousemove", "--window", "WIN", "600", "300", "mousemove", "--window", "WIN", "700",
+         "300"});
+    act({"mousemove", "--window", "WIN", "50", "300", "click", "1"});
+    act({"mousemove", "--window", "WIN", "1550", "300", "click", "1"});
+    EXPECT_EQ(log_, Log{});
+}
+
+TEST_F(WindowTest, TheWheelAndCtrlDragAreZoomGesturesWithoutATouch) {
+    act({"mousemove", "--window", "WIN", "800", "360", "click", "4", "click", "5"});
+    act({"mousemove", "--window",  "WIN",       "800",       "500",      "keydown",
+         "ctrl",      "mousedown", "1",         "mousemove", "--window", "WIN",
+         "800",       "400",       "mousemove", "--window",  "WIN",      "800",
+         "300",       "mouseup",   "1",         "keyup",     "ctrl"});
+    EXPECT_EQ(log_, (Log{"zoom 1.25 1.25 640 360", "zoom 0.8 0.8 640 360", "zoom 2 2 640 500"}));
+}
+
+TEST_F(WindowTest, EscIsTheBackKeyAndLeavesTheAppUnlessTheGamePreventsIt) {
+    preventBack_ = true;
+    act({"mousemove", "--window", "WIN", "700", "300", "key", "Escape"});
+    EXPECT_EQ(log_, (Log{"key 16777238"}));
+    EXPECT_FALSE(window_->closed());
+
+    preventBack_ = false;
+    log_.clear();
+    act({"key", "Escape"});
+    EXPECT_EQ(log_, (Log{"key 16777238"}));
+    EXPECT_TRUE(window_->closed());
+    EXPECT_NE(trace_.str().find("system back"), std::string::npos);
+}
+
+TEST_F(WindowTest, LosingFocusDeactivatesAndEndsAHeldTouch) {
+    act({"mousemove", "--window", "WIN", "400", "300", "mousedown", "1"});
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    window_->handle(lost);
+    window_->handle(lost);  // once is enough
+    settle();
+    SDL_Event gained = lost;
+    gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    window_->handle(gained);
+    settle();
+    act({"mouseup", "1"});
+    EXPECT_EQ(log_, (Log{"pointerDown 240 300", "pointerUp 240 300", "deactivate", "activate"}));
+}
+
+TEST_F(WindowTest, ClosingTheWindowQuits) {
+    // What the window manager's close button gives, when the last window closes.
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&close), 1);
+    turnUntil([] { return false; });
+    EXPECT_TRUE(window_->closed());
+    EXPECT_FALSE(window_->step());
+}
+
+}  // namespace
