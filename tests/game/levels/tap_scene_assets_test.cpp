@@ -1,0 +1,118 @@
+// The editor objects that the six tap scenes name, laid out so that a player can press them.
+
+#include <gtest/gtest.h>
+
+#include "game/levels/scene_factory.h"
+#include "level_fixture.h"
+
+namespace {
+
+struct Child {
+    const char* name;
+    std::vector<int> frames;  // the scene frames on which the code drives it
+};
+
+struct Scene {
+    int classNumber;
+    const char* symbol;
+    int frames;
+    int hintFrames;
+    std::vector<const char*> zones;
+    std::vector<Child> children;
+};
+
+const Scene SCENES[] = {
+    {8,
+     "lvl_408",
+     1,
+     7,
+     {"z_frog1", "z_frog2", "z_frog3", "z_frog4"},
+     {{"frog1", {1}}, {"frog2", {1}}, {"frog3", {1}}, {"frog4", {1}}}},
+    {20,
+     "lvl_420",
+     8,
+     2,
+     {"z_yes", "z_no", "z_akin"},
+     {{"anim_yes", {2, 3, 4}}, {"anim_no", {2, 3, 4}}}},
+    {22, "lvl_422", 5, 2, {"z_all", "z_atm"}, {{"kingsmeh", {1}}}},
+    {27, "lvl_427", 7, 2, {"z_lop", "z_kast", "z_skovor", "z_her"}, {}},
+    {33, "lvl_433", 5, 3, {"z_povar", "z_her"}, {}},
+    {34, "lvl_434", 8, 3, {"z_karman", "z_her", "z_tv"}, {{"her", {3}}, {"her.karman", {3}}}},
+};
+
+class TapSceneAssetsTest : public levels_test::LevelFixture {};
+
+TEST_F(TapSceneAssetsTest, EveryFrameHoldsItsZonesChildrenAndAHintThatLetsPressesThrough) {
+    for (const Scene& s : SCENES) {
+        SCOPED_TRACE(s.symbol);
+        auto scene = game::makeLevel(s.classNumber, *layer);
+        ASSERT_NE(scene, nullptr);
+        rt::Clip* sprite = clip(s.symbol);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_EQ(sprite->totalFrames(), s.frames);
+        for (int f = 1; f <= s.frames; ++f) {
+            sprite->gotoAndStop(f);
+            ASSERT_NE(sprite->lookup("hint"), nullptr) << "frame " << f;
+            // The background takes presses over the whole stage.
+            for (rt::Point corner :
+                 {rt::Point{1, 1}, rt::Point{stage().width() - 1, stage().height() - 1}})
+                EXPECT_NE(rt::hitTarget(stage(), corner), nullptr) << "frame " << f;
+            // Each zone is there and takes the press at its centre, whatever the picture shows.
+            for (const char* name : s.zones) {
+                rt::DisplayObject* zone = sprite->lookup(name);
+                ASSERT_NE(zone, nullptr) << name << " on frame " << f;
+                rt::Rect r = *zone->stageBounds();
+                EXPECT_EQ(rt::hitTarget(stage(), {r.x + r.width / 2, r.y + r.height / 2}), zone)
+                    << name << " on frame " << f;
+            }
+        }
+        for (const Child& c : s.children)
+            for (int f : c.frames) {
+                sprite->gotoAndStop(f);
+                EXPECT_NE(sprite->find<rt::Clip>(c.name), nullptr) << c.name << " on frame " << f;
+            }
+        sprite->gotoAndStop(1);
+
+        auto* hint = sprite->find<rt::Clip>("hint");
+        ASSERT_EQ(hint->totalFrames(), s.hintFrames);
+        for (int f = 2; f <= s.hintFrames; ++f) {
+            hint->gotoAndStop(f);
+            EXPECT_NE(hint->symbol().labelAt(f), nullptr) << "hint frame " << f;
+            rt::Rect h = *hint->stageBounds();
+            EXPECT_FALSE(hint->contains(rt::hitTarget(stage(), {h.x + 5, h.y + 5})));
+        }
+        scene->destroy();
+    }
+}
+
+// A frog keeps both figures through its colour changes, so a pose set on one stays.
+TEST_F(TapSceneAssetsTest, EveryFrameOfAFrogHoldsBothFigures) {
+    auto scene = game::makeLevel(8, *layer);
+    ASSERT_NE(scene, nullptr);
+    rt::Clip* frog = clip("lvl_408.frog1");
+    rt::Clip* fr1 = frog->find<rt::Clip>("fr1");
+    rt::Clip* fr2 = frog->find<rt::Clip>("fr2");
+    ASSERT_NE(fr1, nullptr);
+    ASSERT_NE(fr2, nullptr);
+    fr1->gotoAndStop(3);
+    // Played through both of its colour changes, frame by frame.
+    frog->gotoAndPlay(2);
+    for (int i = 0; i < 60; ++i) {
+        EXPECT_EQ(frog->find<rt::Clip>("fr1"), fr1) << "frame " << frog->currentFrame();
+        EXPECT_EQ(frog->find<rt::Clip>("fr2"), fr2) << "frame " << frog->currentFrame();
+        frog->advance();
+        if (i == 30) {
+            EXPECT_EQ(frog->currentFrame(), 20);
+            EXPECT_FALSE(frog->isPlaying());
+            frog->gotoAndPlay(21);
+        }
+    }
+    EXPECT_EQ(frog->currentFrame(), 39);
+    EXPECT_FALSE(frog->isPlaying());
+    EXPECT_EQ(fr1->currentFrame(), 3);
+    EXPECT_GE(fr1->totalFrames(), 4);
+    EXPECT_GE(fr2->totalFrames(), 4);
+    scene->destroy();
+}
+
+}  // namespace
