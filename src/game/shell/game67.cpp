@@ -215,15 +215,14 @@ void game67::wireMenu(bool on) {
     }
 }
 
-// Answered by the level road, the dialog, the service requests and the series overlay; until
+// Answered by the dialog, the service requests and the series overlay; until
 // those are part of the game the main screen's requests change nothing.
-void game67::VyborUrovnia(rt::Event&) {}
 void game67::ClearData(rt::Event&) {}
 void game67::submitScore(rt::Event&) {}
 void game67::ShowAchiev(rt::Event&) {}
 void game67::gotoUniverse(rt::Event&) {}
+void game67::newAfterPromez(rt::Event&) {}
 void game67::clickNO() {}
-void game67::gotoMenu() {}
 void game67::endUniverse() {}
 
 // ---- Background and foreground ----
@@ -270,7 +269,7 @@ void game67::keydown(rt::Event& event) {
             clickNO();
             return;
         case 10:
-            gotoMenu();
+            gotoMenu(event);
             Zvuki::PLAY_PROMO(1);
             return;
         default:

@@ -12,6 +12,10 @@
 
 namespace game {
 
+class AllLevels;
+class NadpisiNaUrovne;
+class PromezMenu;
+
 // The game's root: start-up, the splash, the menus, activation, the back key and the save
 // file. It alone creates, shows and removes screens and writes the save file.
 class game67 : public rt::Container {
@@ -39,6 +43,9 @@ class game67 : public rt::Container {
     rt::Container& bottomLayer() { return *_camera; }
     rt::Container& middleLayer() { return *_camera2; }
     rt::Container& topLayer() { return *_camera3; }
+    AllLevels* level() const { return _LEVEL.get(); }
+    NadpisiNaUrovne* levelBar() const { return _gameMenu.get(); }
+    PromezMenu* betweenLevels() const { return _promezMenu.get(); }
 
     // The new file's "info" list.
     static nlohmann::json newInfo();
@@ -77,15 +84,46 @@ class game67 : public rt::Container {
     void submitScore(rt::Event& event);
     void ShowAchiev(rt::Event& event);
     void gotoUniverse(rt::Event& event);
+    void newAfterPromez(rt::Event& event);
     void clickNO();
-    void gotoMenu();
     void endUniverse();
+
+    // The level road: one attempt at a level, its result and the leaving.
+    void START_LEVEL();
+    void renderTime(rt::Event& event);
+    void clickerCount(rt::Event& event);
+    void takeKey(rt::Event& event);
+    void takeAchInLevel(rt::Event& event);
+    void startHint(rt::Event& event);
+    void winLevel(rt::Event& event);
+    void looseLevel(rt::Event& event);
+    void startPromez(bool win);
+    void ADD_PROMEZ_LISTENERS();
+    void DEL_PROMEZ_LISTENERS();
+    void DEL_LEVEL_LISTENERS();
+    void nextInProm(rt::Event& event);
+    void restInProm(rt::Event& event);
+    void gotoMenuProm(rt::Event& event);
+    void backgroundAddedNextInProm(rt::Event& event);
+    void backgroundAddedRestInProm(rt::Event& event);
+    void backgroundAddedGotoMenuInProm(rt::Event& event);
+    void showCurtain(void (game67::*added)(rt::Event&));
+    void gotoMenu(rt::Event& event);
+    void _gotoMenu();
+    void PEREHOD();
+    void restartingAll(rt::Event& event);
+    void OCHISTKA();
+    void wireLevel(bool on);
+    void wirePromez(bool on);
 
     std::shared_ptr<rt::Container> _camera;
     std::shared_ptr<rt::Container> _camera2;
     std::shared_ptr<rt::Container> _camera3;
     std::shared_ptr<MainMenuScreen> MainMenu_;
     std::shared_ptr<GameService> _allScores;
+    std::shared_ptr<AllLevels> _LEVEL;
+    std::shared_ptr<NadpisiNaUrovne> _gameMenu;
+    std::shared_ptr<PromezMenu> _promezMenu;
     bool IOS_BOO = false;
     bool FIRST_TIME = false;
     bool _main_BOO_for_submit = false;

@@ -44,6 +44,11 @@ class GameService {
     virtual rt::EventDispatcher& events() = 0;
     virtual void START_SCORES(bool ios) = 0;
     virtual void PREGAME_LOGIN() = 0;
+    // The level road's calls: unlock an achievement by index, the achievements of a won
+    // position, and the recording of a loss.
+    virtual void TAKE_ACHIVKA(int /*index*/) {}
+    virtual void ACH_LEVEL_COMPLETE() {}
+    virtual void ACH_LOOSER() {}
 };
 
 // The main screen object: the main screen and the level selection on the bottom layer. It
