@@ -264,7 +264,7 @@ TEST_F(StandInTest, PicturesComeFromTheLocalCacheOrFail) {
               (dataDir / "image-cache" / "icon01.png").string());
     EXPECT_EQ(ext.call("ffiGetImagePath", {"https://cdn.x/../../etc/passwd"}), json());
     ext.call("ffiRequestImage", {"https://cdn.x/series/icon01.png", 0, "Custom"});
-    ext.call("ffiRequestImage", {"https://cdn.x/series/icon02.png", 1, "Custom"});
+    ext.call("ffiRequestImage", {"https://cdn.x/series/not-cached.png", 1, "Custom"});
     std::vector<std::string> got = delivered();
     ASSERT_EQ(got.size(), 2u);
     json ok = json::parse(got[0].substr(got[0].find(' ') + 1));
@@ -277,6 +277,18 @@ TEST_F(StandInTest, PicturesComeFromTheLocalCacheOrFail) {
     json failed = json::parse(got[1].substr(got[1].find(' ') + 1));
     EXPECT_EQ(failed["imageContext"]["id"], 1);
     EXPECT_TRUE(failed["error"]["message"].is_string());
+}
+
+TEST_F(StandInTest, EveryShippedPromotionIconIsInTheShippedCache) {
+    auto& ext = start();
+    for (const char* key : {"MoreAppsData", "UniverseData", "LevelEndData"}) {
+        json list = json::parse(ext.call("ffiGetConfigValue", {key}).get<std::string>());
+        for (const auto& entry : list) {
+            json path = ext.call("ffiGetImagePath", {entry["IconUrl"]});
+            ASSERT_TRUE(path.is_string()) << entry["IconUrl"];
+            EXPECT_TRUE(fs::is_regular_file(path.get<std::string>()));
+        }
+    }
 }
 
 TEST_F(StandInTest, RequestsAnswerWithTheirFamilysStatus) {
