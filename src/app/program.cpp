@@ -7,6 +7,7 @@
 
 #include "app/game_host.h"
 #include "sdk/nativeextensions/sdk/hexarind.h"
+#include "standins/gameservice/gameservice_standin.h"
 #include "standins/sdk/sdk_standin.h"
 
 namespace app {
@@ -59,6 +60,8 @@ Program::Program(const Options& options, std::ostream* traceOut) {
     sdk::Hexarind::ResetStatics();
     context_ = std::make_unique<rt::Context>(contextOptions(options, traceOut));
     standins::sdk::installSdkStandIn(context_->native(), sdkOptions(options));
+    standins::gameservice::installGameServiceStandIn(
+        {options.signin.value_or("accept") != "refuse"});
     root_ = createGameRoot();
     context_->stage().addChildAt(root_, 0);
 }

@@ -1,0 +1,220 @@
+// The game-services stand-in as the game sees it through the runtime's package interface.
+#include <fstream>
+
+#include "runtime/context.h"
+#include "runtime/input.h"
+#include "standins/gameservice/gameservice_standin.h"
+#include "support/runtime_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using rt::GameServicesEvent;
+using standins::gameservice::GameServiceOptions;
+using standins::gameservice::GameServiceStandIn;
+
+class GameServiceStandInTest : public ::testing::Test {
+  protected:
+    GameServiceStandInTest() {
+        char pattern[] = "/tmp/pxm2-gameservice-XXXXXX";
+        dataDir = mkdtemp(pattern);
+    }
+    ~GameServiceStandInTest() override {
+        package.reset();
+        context_.reset();
+        fs::remove_all(dataDir);
+    }
+
+    GameServiceStandIn& start(GameServiceOptions options = {},
+                              rt::Persona persona = rt::Persona::Android) {
+        package.reset();
+        context_.reset();
+        rt::ContextOptions c = testing_support::defaultOptions();
+        c.dataDir = dataDir;
+        c.system.persona = persona;
+        c.traceOut = &trace_;
+        context_ = std::make_unique<rt::Context>(c);
+        package = standins::gameservice::installGameServiceStandIn(options);
+        for (const char* type :
+             {GameServicesEvent::INITIALISED, GameServicesEvent::SIGN_IN_SUCCESS,
+              GameServicesEvent::SIGN_IN_FAILED, GameServicesEvent::SIGN_OUT_SUCCESS,
+              GameServicesEvent::LEADERBOARDS_LOADED, GameServicesEvent::LEADERBOARDS_ERROR,
+              GameServicesEvent::PLAYER_SCORE_LOADED, GameServicesEvent::PLAYER_SCORE_ERROR,
+              GameServicesEvent::ACHIEVEMENTS_LOADED, GameServicesEvent::ACHIEVEMENTS_ERROR})
+            package->listen(type, this,
+                            [this](rt::Event& event) { notices.push_back(event.type()); });
+        return *package;
+    }
+
+    // The notices sent so far, after the slot that delivers them.
+    std::vector<std::string> delivered() {
+        context_->runSlot();
+        auto out = notices;
+        notices.clear();
+        return out;
+    }
+
+    json file() const {
+        std::ifstream in(dataDir / "gameservice.json");
+        if (!in) return json();
+        return json::parse(in);
+    }
+
+    void press(rt::Point at) {
+        rt::InputFeed(*context_).press(at);
+        context_->runSlot();
+    }
+
+    fs::path dataDir;
+    std::ostringstream trace_;
+    std::unique_ptr<rt::Context> context_;
+    std::shared_ptr<GameServiceStandIn> package;
+    std::vector<std::string> notices;
+};
+
+TEST_F(GameServiceStandInTest, SignInAnswersInALaterSlotAsTheOptionSays) {
+    struct Case {
+        bool accepted;
+        const char* notice;
+    };
+    for (Case c : {Case{true, GameServicesEvent::SIGN_IN_SUCCESS},
+                   Case{false, GameServicesEvent::SIGN_IN_FAILED}}) {
+        GameServiceStandIn& games = start({c.accepted});
+        games.signIn();
+        EXPECT_TRUE(notices.empty()) << "never inside the call";
+        EXPECT_EQ(games.isSignedIn(), c.accepted);
+        EXPECT_EQ(delivered(), std::vector<std::string>{c.notice});
+    }
+}
+
+TEST_F(GameServiceStandInTest, SupportsThePlatformsOwnServiceOnly) {
+    struct Case {
+        rt::Persona persona;
+        bool supported, gameCenter, playGames;
+    };
+    for (Case c :
+         {Case{rt::Persona::Android, true, false, true}, Case{rt::Persona::Ios, true, true, false},
+          Case{rt::Persona::Other, false, false, false}}) {
+        GameServiceStandIn& games = start({}, c.persona);
+        EXPECT_EQ(games.isSupported(), c.supported);
+        EXPECT_EQ(games.supports(rt::GameService::GameCenter), c.gameCenter);
+        EXPECT_EQ(games.supports(rt::GameService::GooglePlayGames), c.playGames);
+        games.initialise(rt::GameService::GooglePlayGames);
+        EXPECT_EQ(delivered().size(), c.playGames ? 1u : 0u);
+    }
+}
+
+TEST_F(GameServiceStandInTest, KeepsTheBestScoreAndTheAchievementsAcrossRuns) {
+    GameServiceStandIn& games = start();
+    games.signIn();
+    delivered();
+    games.submitScore("board", 1200);
+    games.submitScore("board", 700);
+    games.unlockAchievement("ach_a");
+    games.setAchievementSteps("ach_b", 100);
+    EXPECT_EQ(delivered(), (std::vector<std::string>{GameServicesEvent::LEADERBOARDS_LOADED,
+                                                     GameServicesEvent::LEADERBOARDS_LOADED}));
+
+    start();  // a later run on the same data directory
+    EXPECT_EQ(file(), json::parse(R"({"scores": {"board": 1200},
+                                      "achievements": {"ach_a": true, "ach_b": 100}})"));
+    package->signIn();
+    package->submitScore("board", 1500);
+    EXPECT_EQ(file()["scores"]["board"], 1500);
+}
+
+TEST_F(GameServiceStandInTest, SignedOutRequestsFailAndKeepNothing) {
+    GameServiceStandIn& games = start();
+    games.submitScore("board", 10);
+    games.loadLeaderboards(true);
+    games.loadAchievements(false);
+    games.unlockAchievement("ach_a");
+    games.showLeaderboard("board");
+    EXPECT_EQ(delivered(), (std::vector<std::string>{GameServicesEvent::PLAYER_SCORE_ERROR,
+                                                     GameServicesEvent::LEADERBOARDS_ERROR,
+                                                     GameServicesEvent::ACHIEVEMENTS_ERROR}));
+    EXPECT_FALSE(fs::exists(dataDir / "gameservice.json"));
+    EXPECT_EQ(games.screen(), nullptr);
+}
+
+TEST_F(GameServiceStandInTest, ADamagedFileIsSetAsideAndTheServiceStartsEmpty) {
+    { std::ofstream(dataDir / "gameservice.json") << "{not json"; }
+    GameServiceStandIn& games = start();
+    games.signIn();
+    games.unlockAchievement("ach_a");
+    EXPECT_EQ(file(), json::parse(R"({"achievements": {"ach_a": true}})"));
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(dataDir))
+        aside += entry.path().filename().string().rfind("gameservice.json.bad-", 0) == 0;
+    EXPECT_EQ(aside, 1);
+}
+
+TEST_F(GameServiceStandInTest, ItsScreenLiesAboveTheGameAndTakesEveryPress) {
+    GameServiceStandIn& games = start();
+    // Something of the game's beneath, covering the whole stage.
+    auto root = std::make_shared<rt::Container>("root");
+    auto beneath = std::make_shared<rt::Zone>(rt::Rect{0, 0, 4000, 4000}, "beneath");
+    int pressedBeneath = 0;
+    beneath->listen(rt::PointerEvent::DOWN, this, [&](rt::Event&) { ++pressedBeneath; });
+    root->addChild(beneath);
+    context_->stage().addChildAt(root, 0);
+
+    games.signIn();
+    games.submitScore("board", 42);
+    games.showLeaderboard("board");
+    rt::Container* screen = games.screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->name(), GameServiceStandIn::LEADERBOARD_SCREEN);
+    EXPECT_EQ(context_->stage().childAt(context_->stage().numChildren() - 1), screen);
+    EXPECT_EQ(screen->find<rt::TextField>("line1")->text, "Your best: 42");
+
+    press({5, 5});
+    EXPECT_EQ(pressedBeneath, 0);
+    ASSERT_NE(games.screen(), nullptr);
+
+    auto centre = [](rt::DisplayObject* node) {
+        rt::Rect r = *node->stageBounds();
+        return rt::Point{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    press(centre(screen->lookup("close")));
+    EXPECT_EQ(games.screen(), nullptr);
+    EXPECT_FALSE(context_->stage().contains(screen));
+}
+
+TEST_F(GameServiceStandInTest, SigningOutOnItsScreenSendsTheNoticeLater) {
+    GameServiceStandIn& games = start();
+    games.signIn();
+    games.unlockAchievement("ach_a");
+    delivered();
+    games.showAchievements();
+    ASSERT_NE(games.screen(), nullptr);
+    EXPECT_EQ(games.screen()->find<rt::TextField>("line1")->text, "ach_a  unlocked");
+    rt::Rect r = *games.screen()->lookup("signout")->stageBounds();
+    rt::InputFeed(*context_).press({r.x + 5, r.y + 5});
+    context_->runSlot();  // the press
+    EXPECT_FALSE(games.isSignedIn());
+    EXPECT_EQ(games.screen(), nullptr);
+    EXPECT_EQ(delivered(), std::vector<std::string>{GameServicesEvent::SIGN_OUT_SUCCESS});
+}
+
+TEST_F(GameServiceStandInTest, GameCenterScreensHaveNoSignOut) {
+    GameServiceStandIn& games = start({}, rt::Persona::Ios);
+    games.signIn();
+    games.showAchievements();
+    ASSERT_NE(games.screen(), nullptr);
+    EXPECT_EQ(games.screen()->lookup("signout"), nullptr);
+    EXPECT_NE(games.screen()->lookup("close"), nullptr);
+}
+
+TEST_F(GameServiceStandInTest, NoAnswerReachesAPackageThatIsGone) {
+    GameServiceStandIn& games = start();
+    games.signIn();
+    std::weak_ptr<GameServiceStandIn> gone = package;
+    context_->packages().setGameServices(nullptr);
+    package.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(delivered().empty());
+}
+
+}  // namespace
