@@ -82,6 +82,7 @@ MainMenu::~MainMenu() {
 }
 
 void MainMenu::MAIN_SCREEN() {
+    if (select_.IS_SELECT_MENU()) select_.destroy();
     removeMainScreen();
     table_ = rt::Clip::create("menu_main");
     layer_.addChild(table_);
@@ -137,19 +138,41 @@ void MainMenu::removeMainScreen() {
 void MainMenu::destroy() {
     fade_.remove();
     countdown_.stop();
-    if (snos_ == 0) removeMainScreen();
-    // The level selection's pages (SNOS 1 to 4) go here once that view exists.
+    removeMainScreen();
+    select_.destroy();
     snos_ = 0;
     creditsOpen_ = false;
     languageButtons_.clear();
     PC::ANDROID_BACK = -1;
 }
 
-void MainMenu::SELECT_LEVEL_MENU(int) {
-    MAIN_SCREEN();
+void MainMenu::SELECT_LEVEL_MENU(int position) {
+    // One view at a time: a main screen that still shows goes first.
+    removeMainScreen();
+    fade_.remove();
+    countdown_.stop();
+    select_.SELECT_LEVEL_MENU(position);
 }
 
-void MainMenu::clickRetMain() {}
+void MainMenu::clickRetMain(rt::Event&) {
+    select_.clickRetMain();
+}
+
+void MainMenu::clickRetMain() {
+    select_.clickRetMain();
+}
+
+void MainMenu::REAL_CLEAR_DATA(int opened) {
+    select_.REAL_CLEAR_DATA(opened);
+}
+
+void MainMenu::CHANGE_ACH_CAN() {
+    select_.CHANGE_ACH_CAN();
+}
+
+bool MainMenu::IS_SELECT_MENU() const {
+    return select_.IS_SELECT_MENU();
+}
 
 rt::Container* MainMenu::tile(int n) const {
     return dynamic_cast<rt::Container*>(nodeAt(table_.get(), tilePath(n)));

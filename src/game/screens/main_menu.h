@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/screens/countdown.h"
+#include "game/screens/level_select.h"
 #include "game/screens/main_menu_services.h"
 #include "game/screens/promo_tiles.h"
 #include "game/screens/screen_fade.h"
@@ -44,17 +45,24 @@ class MainMenu : public rt::EventDispatcher, public MainMenuScreen {
     void clickCredits() override;
     // Removes the view that shows, with its fade and all its listeners.
     void destroy() override;
-    // The level selection at the page of a position. That view is not built yet: until it is,
-    // the player is brought back to the main screen rather than left on an empty layer.
+    // The level selection at the page of a position.
     void SELECT_LEVEL_MENU(int position) override;
-    // The level selection's way back to the main screen; nothing while it is not shown.
+    // The level selection's way back to the main screen; nothing while it is not live.
+    void clickRetMain(rt::Event& event);
     void clickRetMain() override;
+    // After the progress was cleared: the opened position, the page and the score texts.
+    void REAL_CLEAR_DATA(int opened) override;
+    // The game service has answered: the achievements button works again.
+    void CHANGE_ACH_CAN() override;
+    // The level selection shows.
+    bool IS_SELECT_MENU() const override;
 
     // What shows, for the shell and for tests.
     rt::Clip* table() const { return table_.get(); }
-    rt::Clip* fade() const { return fade_.clip(); }
-    int otchet() const { return countdown_.value(); }
-    int SNOS() const { return snos_; }
+    rt::Clip* fade() const { return select_.IS_SELECT_MENU() ? select_.fade() : fade_.clip(); }
+    int otchet() const { return select_.IS_SELECT_MENU() ? select_.otchet() : countdown_.value(); }
+    int SNOS() const { return select_.IS_SELECT_MENU() ? select_.SNOS() : snos_; }
+    const LevelSelect& levelSelect() const { return select_; }
     bool creditsOpen() const { return creditsOpen_; }
     bool languagePanelOpen() const { return !languageButtons_.empty(); }
     const std::array<bool, TILES>& iconsPlaced() const { return iconPlaced_; }
@@ -101,6 +109,11 @@ class MainMenu : public rt::EventDispatcher, public MainMenuScreen {
     std::array<bool, TILES> iconPlaced_{};
     PromoRefresh refresh_;
     std::vector<std::weak_ptr<rt::DisplayObject>> languageButtons_;
+    // The second view: its own fade and countdown, since its marks differ from these.
+    LevelSelect select_{layer_, *this, [this] {
+                            destroy();
+                            MAIN_SCREEN();
+                        }};
 };
 
 }  // namespace game

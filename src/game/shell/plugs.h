@@ -65,6 +65,11 @@ class MainMenuScreen {
     virtual void clickRetMain() = 0;
     virtual void clickEndLang() = 0;
     virtual void clickCredits() = 0;
+    // The confirmation dialog cleared the progress: the level selection shows it.
+    virtual void REAL_CLEAR_DATA(int /*opened*/) {}
+    // The game service has answered: the achievements button works again.
+    virtual void CHANGE_ACH_CAN() {}
+    virtual bool IS_SELECT_MENU() const { return false; }
 };
 
 // Where the parts built outside the shell plug in. Each is optional: without one the shell
