@@ -27,14 +27,14 @@ PAGES, PER_PAGE = 4, 8
 
 def flash(frames, rect):
     """The pressed look: a light overlay on the frames of a press animation."""
-    return {"picture": rect, "label": "", "color": "#ffffff", "alpha": 0.35, "frames": frames,
-            "mouse": False}
+    return {"picture": rect, "name": "flash", "label": "", "color": "#ffffff", "alpha": 0.35,
+            "frames": frames, "mouse": False}
 
 
 def shade(frames, rect):
     """The locked or inactive look: a dark overlay."""
-    return {"picture": rect, "label": "", "color": "#000000", "alpha": 0.55, "frames": frames,
-            "mouse": False}
+    return {"picture": rect, "name": "shade", "label": "", "color": "#000000", "alpha": 0.55,
+            "frames": frames, "mouse": False}
 
 
 def button(size, color, label, frames=8, text_size=18):
@@ -63,12 +63,13 @@ def page_symbol():
                 position = i + 1 + PER_PAGE * (page - 1)
                 is_open = i < opened
                 children.append({
-                    "picture": [x, y, w, h], "frames": frame, "mouse": False,
+                    "picture": [x, y, w, h], "name": "pic%d" % (i + 1), "frames": frame,
+                    "mouse": False,
                     "color": OPEN if is_open else LOCKED,
                     "label": str(position) if is_open else "locked %d" % position,
                 })
         children.append({"text": [0, 2 * (h + GAP) - 8, 4 * w + 3 * GAP, 28],
-                         "content": "page %d / %d" % (page, PAGES), "size": 18,
+                         "name": "caption", "content": "page %d / %d" % (page, PAGES), "size": 18,
                          "align": "centre", "color": GOLD, "mouse": False,
                          "frames": [[page_frames(page)[0], page_frames(page)[-1]]]})
     # The eight buttons lie over the pictures on every frame: one instance each, kept while
@@ -82,7 +83,8 @@ def page_symbol():
 def symbols():
     s = {}
     w, h = BUTTON
-    s["levels1_lev"] = {"frames": 1, "size": [w, h], "children": [{"zone": [0, 0, w, h]}]}
+    s["levels1_lev"] = {"frames": 1, "size": [w, h],
+                        "children": [{"zone": [0, 0, w, h], "name": "hit"}]}
     s["levels1"] = page_symbol()
 
     # Extra position 33: 1 locked with the key count, 2 open, press animation 3 to 17.
@@ -150,9 +152,9 @@ def symbols():
     page_h = 2 * h + GAP
     children = []
     for frame, (sw, sh) in enumerate(STAGES, start=1):
-        children.append({"shape": [0, 0, sw, sh], "color": DARK, "frames": frame})
+        children.append({"shape": [0, 0, sw, sh], "name": "bg", "color": DARK, "frames": frame})
         children.append({"picture": [X_LEV - 8, Y_LEV - 8, page_w + 16, page_h + 16],
-                         "label": "", "color": "#24344f", "frames": frame, "mouse": False})
+                         "name": "pageback", "label": "", "color": "#24344f", "frames": frame, "mouse": False})
         low = Y_LEV + page_h + 17
         right = sw - small[0] - 10
         layout = [

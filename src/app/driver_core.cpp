@@ -72,8 +72,16 @@ void tree(Driver& driver, const Driver::Args& args) {
         dumpTree(driver, *child, 0);
 }
 
-void state(Driver& driver, const Driver::Args&) {
-    driver.print(driver.program().state().dump());
+// The whole state, or only the named keys, in the order given.
+void state(Driver& driver, const Driver::Args& args) {
+    nlohmann::json all = driver.program().state();
+    if (args.empty()) return driver.print(all.dump());
+    std::string line = "{";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!all.contains(args[i])) return driver.error("no state key " + args[i]);
+        line += (i ? "," : "") + nlohmann::json(args[i]).dump() + ":" + all[args[i]].dump();
+    }
+    driver.print(line + "}");
 }
 
 void echo(Driver& driver, const Driver::Args& args) {

@@ -1,8 +1,16 @@
 # Runs one headless walkthrough: PXM2 with the script SCRIPT in a fresh data directory under
 # WORK. Options for the program come from a first line "#! --option value ...". When a file
-# of the same stem ending in .expected lies beside the script, the output must equal it.
+# of the same stem ending in .expected lies beside the script, the output must equal it; when
+# that file begins with a line "# from: TEXT", only the output from the first line equal to TEXT
+# on is compared (the start-up before it is other walkthroughs' business). When a folder of the
+# same stem ending in .data lies beside the script, its files are the data directory at start
+# (a save file, for one).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+string(REGEX REPLACE "\\.txt$" ".data" data_fixture ${SCRIPT})
+if(IS_DIRECTORY ${data_fixture})
+    file(COPY ${data_fixture}/ DESTINATION ${WORK}/data)
+endif()
 file(STRINGS ${SCRIPT} lines)
 set(extra "")
 foreach(line IN LISTS lines)
@@ -18,7 +26,19 @@ file(WRITE ${WORK}/actual.txt "${out}")
 string(REGEX REPLACE "\\.txt$" ".expected" expected_file ${SCRIPT})
 if(EXISTS ${expected_file})
     file(READ ${expected_file} expected)
-    if(NOT out STREQUAL expected)
+    set(compared "${out}")
+    if(expected MATCHES "^# from: ([^\n]*)\n")
+        set(marker "${CMAKE_MATCH_1}")
+        string(LENGTH "# from: ${marker}\n" skip)
+        string(SUBSTRING "${expected}" ${skip} -1 expected)
+        string(FIND "\n${out}" "\n${marker}\n" at)
+        if(at EQUAL -1)
+            set(compared "(no line ${marker})")
+        else()
+            string(SUBSTRING "${out}" ${at} -1 compared)
+        endif()
+    endif()
+    if(NOT compared STREQUAL expected)
         message(FATAL_ERROR "output differs from ${expected_file}; see ${WORK}/actual.txt\n--- got:\n${out}\n--- stderr:\n${err}")
     endif()
 endif()

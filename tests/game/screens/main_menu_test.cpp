@@ -381,9 +381,10 @@ TEST_F(MainMenuTest, TheLevelButtonLeavesAtMarkFourHundred) {
     slots(PC::FADES_TIME - 1);
     EXPECT_EQ(menu->table(), first);
     slots(1);
-    EXPECT_NE(menu->table(), first) << "the old screen is removed";
+    EXPECT_EQ(menu->table(), nullptr) << "the main screen is removed";
     EXPECT_TRUE(sent.empty()) << "choosing a view sends nothing";
-    EXPECT_EQ(menu->SNOS(), 0);
+    EXPECT_TRUE(menu->IS_SELECT_MENU());
+    EXPECT_EQ(menu->SNOS(), 2) << "the level selection opens on the page of OPENED_LEVELS";
 }
 
 TEST_F(MainMenuTest, DestroyRemovesTheScreenAndItsListenersAtAnyPoint) {
