@@ -47,7 +47,8 @@ nlohmann::json ExtensionContext::call(const std::string& function,
     if (auto text = extension_->logText(function, args)) {
         trace.line("nativelog " + *text);
     } else {
-        trace.line("native " + function + " " + nlohmann::json(args).dump());
+        trace.line("native " + function + " " +
+                   nlohmann::json(args).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
     return extension_->call(function, args);
 }

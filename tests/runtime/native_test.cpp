@@ -64,6 +64,12 @@ TEST_F(NativeTest, ACallIsTracedWithItsArgumentsAndReturnsTheAnswer) {
                                         "nativelog [HexarindClientSDK] Init 5.3.2"}));
 }
 
+// Text from outside may be broken UTF-8; the trace must not turn it into an error.
+TEST_F(NativeTest, ACallWithBrokenTextIsStillTraced) {
+    EXPECT_EQ(extension_->call("ffiTrackEvent", {std::string("caf\xC3")}), "answer of ffiTrackEvent");
+    EXPECT_EQ(takeTrace(), (std::vector<std::string>{"native ffiTrackEvent [\"caf\xEF\xBF\xBD\"]"}));
+}
+
 TEST_F(NativeTest, AnErrorOfTheNativeSideReachesTheCaller) {
     EXPECT_THROW(extension_->call("ffiFail"), std::runtime_error);
     rt::ExtensionContext madeByHand("com.example.extensions.sdk.Echo", "");

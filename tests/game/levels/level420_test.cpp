@@ -175,7 +175,9 @@ TEST_F(Level420Test, TheThirdPressOnNoEarnsTheAchievementWhenever) {
         }
         until(600);
         EXPECT_EQ(ticksOf("AchInLevel").size(), 1u) << c.name;
-        if (c.looseAt > 0) EXPECT_EQ(ticksOf("Loose"), std::vector<int>{c.looseAt}) << c.name;
+        if (c.looseAt > 0) {
+            EXPECT_EQ(ticksOf("Loose"), std::vector<int>{c.looseAt}) << c.name;
+        }
     }
 }
 
