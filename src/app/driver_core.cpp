@@ -22,11 +22,13 @@ std::string nodeLine(const rt::DisplayObject& node) {
     return line;
 }
 
-void dumpTree(Driver& driver, const rt::DisplayObject& node, int depth) {
+// Prints the node and its descendants down to `levels` below it (all when negative).
+void dumpTree(Driver& driver, const rt::DisplayObject& node, int depth, long levels = -1) {
     driver.print(std::string(static_cast<std::size_t>(depth) * 2, ' ') + nodeLine(node));
+    if (levels == 0) return;
     if (auto* container = dynamic_cast<const rt::Container*>(&node))
         for (const auto& child : container->children())
-            dumpTree(driver, *child, depth + 1);
+            dumpTree(driver, *child, depth + 1, levels - 1);
 }
 
 void tick(Driver& driver, const Driver::Args& args) {
@@ -60,14 +62,20 @@ void until(Driver& driver, const Driver::Args& args) {
 void tree(Driver& driver, const Driver::Args& args) {
     rt::Stage& stage = driver.context().stage();
     rt::DisplayObject* node = nullptr;
+    long levels = -1;
     if (!args.empty()) {
         node = driver.resolve(args[0]);
         if (node == nullptr) return driver.error("no node at " + args[0]);
     }
+    if (args.size() > 1) {
+        auto value = driver.count(args[1]);
+        if (!value) return;
+        levels = *value;
+    }
     driver.print("stage rate=" + rt::formatNumber(stage.frameRate) + " quality=" + stage.quality +
                  " menu=" + (stage.showDefaultContextMenu ? "1" : "0") +
                  " tabs=" + (stage.tabFocus ? "1" : "0"));
-    if (node != nullptr) return dumpTree(driver, *node, 0);
+    if (node != nullptr) return dumpTree(driver, *node, 0, levels);
     for (const auto& child : stage.children())
         dumpTree(driver, *child, 0);
 }
@@ -84,6 +92,14 @@ void state(Driver& driver, const Driver::Args& args) {
     driver.print(line + "}");
 }
 
+// The words a text field shows, as a JSON string.
+void text(Driver& driver, const Driver::Args& args) {
+    if (args.empty()) return driver.error("text needs a PATH");
+    auto* field = dynamic_cast<rt::TextField*>(driver.resolve(args[0]));
+    if (field == nullptr) return driver.error("no text field at " + args[0]);
+    driver.print(args[0] + " " + nlohmann::json(field->text).dump());
+}
+
 void echo(Driver& driver, const Driver::Args& args) {
     std::string text;
     for (std::size_t i = 0; i < args.size(); ++i)
@@ -98,6 +114,7 @@ void addCoreCommands(Driver& driver) {
     driver.addCommand("until", until);
     driver.addCommand("tree", tree);
     driver.addCommand("state", state);
+    driver.addCommand("text", text);
     driver.addCommand("echo", echo);
     driver.addCommand("quit", [](Driver& d, const Driver::Args&) { d.quit(); });
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/driver.h"
 #include "app/options.h"
@@ -58,6 +59,29 @@ TEST(DriverTest, UntilTimesOutWithoutAnError) {
     DriverRun run = runScript("until nowhere 3\n");
     EXPECT_EQ(run.out, "timeout nowhere\n");
     EXPECT_EQ(run.status, 0);
+}
+
+TEST(DriverTest, StateTreeAndTextCanBeNarrowed) {
+    DriverRun run = runScript(
+        "state OPENED_LEVELS CURRENT_LEVEL\nstate NOPE\ntree _camera 0\ntree _camera 1\n"
+        "tree _camera x\ntext _camera\ntext\n");
+    std::istringstream lines(run.out);
+    std::vector<std::string> got;
+    for (std::string line; std::getline(lines, line);)
+        got.push_back(line.substr(0, line.find(" symbol=")));
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "{\"OPENED_LEVELS\":1,\"CURRENT_LEVEL\":0}",
+                       "error no state key NOPE",
+                       "stage rate=50 quality=high menu=0 tabs=0",
+                       "_camera container",
+                       "stage rate=50 quality=high menu=0 tabs=0",
+                       "_camera container",
+                       "  splash_android clip",
+                       "error bad count \"x\"",
+                       "error no text field at _camera",
+                       "error text needs a PATH",
+                   }));
+    EXPECT_EQ(run.status, 1);
 }
 
 struct OptionCase {
