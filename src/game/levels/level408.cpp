@@ -42,15 +42,15 @@ void Level408::CLICK_FROGS_FUNCTION(int frog) {
     }
     if (frog != _frNumber || !isIdle()) return;
     DEL_LIS();
-    BLEV_ALL_FROGS(_frNumber);
+    for (int other = 0; other < FROGS; ++other)
+        if (other != _frNumber) BLEV_ALL_FROGS(other);
     music(407);
     band(900);
     nextStep(5);
 }
 
-void Level408::BLEV_ALL_FROGS(int picked) {
-    for (int frog = 0; frog < FROGS; ++frog)
-        if (frog != picked) pose(frog, POSE_LOSER);
+void Level408::BLEV_ALL_FROGS(int frog) {
+    pose(frog, POSE_LOSER);
 }
 
 void Level408::DEL_FROGS() {

@@ -30,7 +30,7 @@ class Level408 : public AllLevels {
     void click3() { CLICK_FROGS_FUNCTION(2); }
     void click4() { CLICK_FROGS_FUNCTION(3); }
     void CLICK_FROGS_FUNCTION(int frog);
-    // The figure of every frog but the picked one in the losers' pose.
+    // The figure of that frog in the losers' pose.
     void BLEV_ALL_FROGS(int frog);
     // The zones of the three frogs that were not picked off.
     void DEL_FROGS();
