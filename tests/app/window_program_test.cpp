@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "support/virtual_display.h"
@@ -55,54 +56,96 @@ TEST_F(WindowProgramTest, ABadScreenSizeIsAUsageError) {
     EXPECT_EQ(result.status, 2);
 }
 
-// The program in a window on an X server of its own: it shows the stage letterboxed into the
-// window after a resize, and Esc (the back key, which the game leaves alone here) closes it.
-TEST_F(WindowProgramTest, ShowsTheStageAndEscClosesIt) {
-    std::string why;
-    auto display = VirtualDisplay::start(1920, 1080, why);
-    if (!display) {
-        if (testing_support::virtualDisplayRequired()) FAIL() << why;
-        GTEST_SKIP() << "no X server for the window test: " << why;
+// The program in a window on an X server of its own, on a fresh data directory, with its
+// window made wider than the stage so that everything passes through the letterbox.
+class GameWindowTest : public WindowProgramTest {
+  protected:
+    void SetUp() override {
+        std::string why;
+        display_ = VirtualDisplay::start(1920, 1080, why);
+        if (!display_) {
+            if (testing_support::virtualDisplayRequired()) FAIL() << why;
+            GTEST_SKIP() << "no X server for the window test: " << why;
+        }
+        env_ = testing_support::windowTestEnvironment();
+        env_.push_back("DISPLAY=" + display_->name());
+        game_ = std::make_unique<ChildProcess>(args({"--age", "30", "--privacy", "accept"}), env_,
+                                               dir_ / "out.txt", dir_ / "err.txt");
+        ASSERT_TRUE(game_->started());
+        auto found = tool({"search", "--sync", "--name", "^pxm2$"});
+        id_ = found.out.substr(0, found.out.find('\n'));
+        ASSERT_FALSE(id_.empty()) << "no window; stderr: " << readFile(dir_ / "err.txt");
+        ASSERT_EQ(tool({"windowsize", id_, "1600", "720"}).status, 0);
+        // The menus open with the first save of the game.
+        ASSERT_TRUE(waitForOutput("save ZQV_PXM2_002", 60)) << readFile(dir_ / "err.txt");
     }
-    std::vector<std::string> env = testing_support::windowTestEnvironment();
-    env.push_back("DISPLAY=" + display->name());
-    ChildProcess game(args({"--age", "30", "--privacy", "accept"}), env, dir_ / "out.txt",
-                      dir_ / "err.txt");
-    ASSERT_TRUE(game.started());
-    auto found =
-        testing_support::runProgram({"xdotool", "search", "--sync", "--name", "^pxm2$"}, env, 30);
-    std::string id = found.out.substr(0, found.out.find('\n'));
-    ASSERT_FALSE(id.empty()) << "no window; stderr: " << readFile(dir_ / "err.txt");
-    ASSERT_EQ(
-        testing_support::runProgram({"xdotool", "windowsize", id, "1600", "720"}, env, 10).status,
-        0);
 
-    // 1280x720 in 1600x720: bars of 160 on either side, the stage between them.
-    std::optional<testing_support::Capture> capture;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    auto letterboxed = [&] {
-        return capture && capture->width == 1600 && capture->height == 720 &&
-               capture->at(80, 360) == 0 && capture->at(1520, 360) == 0 &&
-               capture->distinctColours() > 1;
-    };
-    while (!letterboxed() && std::chrono::steady_clock::now() < deadline) {
+    testing_support::RunResult tool(std::vector<std::string> args) {
+        args.insert(args.begin(), "xdotool");
+        return testing_support::runProgram(args, env_, 30);
+    }
+
+    bool waitForOutput(const std::string& text, double seconds) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (readFile(dir_ / "out.txt").find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() >= deadline || !game_->running()) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+
+    // Captures the window until the test holds, for a while.
+    std::optional<testing_support::Capture> captureUntil(
+        const std::function<bool(const testing_support::Capture&)>& test) {
+        std::optional<testing_support::Capture> capture;
+        std::string why;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         auto file = dir_ / "window.xwd";
-        if (testing_support::runProgram({"xwd", "-id", id, "-silent", "-out", file.string()}, env,
-                                        10)
-                .status == 0)
-            capture = testing_support::readXwd(file, why);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (testing_support::runProgram({"xwd", "-id", id_, "-silent", "-out", file.string()},
+                                            env_, 10)
+                    .status == 0)
+                capture = testing_support::readXwd(file, why);
+            if (capture && test(*capture)) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return capture;
     }
-    ASSERT_TRUE(capture) << why;
-    EXPECT_TRUE(letterboxed()) << "capture " << capture->width << "x" << capture->height << " with "
-                               << capture->distinctColours() << " colours";
 
-    testing_support::runProgram({"xdotool", "mousemove", "--window", id, "800", "360"}, env, 10);
-    testing_support::runProgram({"xdotool", "windowfocus", id}, env, 10);
-    testing_support::runProgram({"xdotool", "key", "Escape"}, env, 10);
-    EXPECT_EQ(game.wait(20), 0) << readFile(dir_ / "err.txt");
-    EXPECT_NE(readFile(dir_ / "out.txt").find("system back"), std::string::npos)
-        << readFile(dir_ / "out.txt");
+    std::unique_ptr<VirtualDisplay> display_;
+    std::vector<std::string> env_;
+    std::unique_ptr<ChildProcess> game_;
+    std::string id_;
+};
+
+TEST_F(GameWindowTest, ShowsTheMainScreenAndEscClosesTheApp) {
+    // 1280x720 in 1600x720: black bars of 160 on either side, the main screen between them.
+    auto shown = [](const testing_support::Capture& c) {
+        return c.width == 1600 && c.height == 720 && c.at(80, 360) == 0 && c.at(1520, 360) == 0 &&
+               c.distinctColours() > 10;
+    };
+    auto capture = captureUntil(shown);
+    ASSERT_TRUE(capture);
+    EXPECT_TRUE(shown(*capture)) << "capture " << capture->width << "x" << capture->height
+                                 << " with " << capture->distinctColours() << " colours";
+
+    tool({"mousemove", "--window", id_, "800", "600"});
+    tool({"windowfocus", id_});
+    tool({"key", "Escape"});
+    EXPECT_EQ(game_->wait(20), 0) << readFile(dir_ / "err.txt");
+    EXPECT_NE(readFile(dir_ / "out.txt").find("system back"), std::string::npos);
+}
+
+TEST_F(GameWindowTest, AClickOnPlayStartsThePlayCountdown) {
+    // The play button's middle, (640, 196) on the stage, lies at (800, 196) in the window. The
+    // button takes presses once the screen's arrival fade is over, so the click is repeated
+    // until the countdown's end shows.
+    bool left = false;
+    for (int attempt = 0; attempt < 10 && !left; ++attempt) {
+        tool({"mousemove", "--window", id_, "800", "196", "click", "1"});
+        left = waitForOutput("event VyborUrovnia", 2);
+    }
+    EXPECT_TRUE(left) << readFile(dir_ / "out.txt");
 }
 
 }  // namespace
