@@ -3,13 +3,18 @@
 #include <array>
 #include <charconv>
 
+#include "game/levels/level401.h"
 #include "game/levels/level408.h"
 #include "game/levels/level420.h"
+#include "game/levels/level421.h"
 #include "game/levels/level422.h"
 #include "game/levels/level427.h"
+#include "game/levels/level428.h"
+#include "game/levels/level429.h"
 #include "game/levels/level431.h"
 #include "game/levels/level433.h"
 #include "game/levels/level434.h"
+#include "game/levels/level435.h"
 #include "game/shell/phisic_constants.h"
 #include "runtime/context.h"
 
@@ -26,7 +31,7 @@ std::shared_ptr<AllLevels> make(rt::Container& container) {
 
 // One maker per scene class, in class order; each scene adds its own line.
 constexpr std::array<Maker, 35> kMakers = {
-    nullptr,         // Level401
+    make<Level401>,  // Level401
     nullptr,         // Level402
     nullptr,         // Level403
     nullptr,         // Level404
@@ -46,21 +51,21 @@ constexpr std::array<Maker, 35> kMakers = {
     nullptr,         // Level418
     nullptr,         // Level419
     make<Level420>,  // Level420
-    nullptr,         // Level421
+    make<Level421>,  // Level421
     make<Level422>,  // Level422
     nullptr,         // Level423
     nullptr,         // Level424
     nullptr,         // Level425
     nullptr,         // Level426
     make<Level427>,  // Level427
-    nullptr,         // Level428
-    nullptr,         // Level429
+    make<Level428>,  // Level428
+    make<Level429>,  // Level429
     nullptr,         // Level430
     make<Level431>,  // Level431
     nullptr,         // Level432
     make<Level433>,  // Level433
     make<Level434>,  // Level434
-    nullptr,         // Level435
+    make<Level435>,  // Level435
 };
 
 }  // namespace

@@ -49,6 +49,14 @@ class LevelFixture : public shell_test::ShellFixture {
         target->dispatch(event);
     }
 
+    // A release over the node; it bubbles up through the scene clip to the level container.
+    void release(const std::string& path) {
+        rt::DisplayObject* target = node(path);
+        ASSERT_NE(target, nullptr) << path;
+        rt::PointerEvent event(rt::PointerEvent::UP, 10, 10);
+        target->dispatch(event);
+    }
+
     // Ticks at which a report of this type came.
     std::vector<int> ticksOf(const std::string& type) const {
         std::vector<int> ticks;

@@ -1,4 +1,4 @@
-// The editor objects that the six tap scenes name, laid out so that a player can press them.
+// The editor objects that the tap and hold scenes name, laid out so that a player can press them.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,11 @@ const Scene SCENES[] = {
     {27, "lvl_427", 7, 2, {"z_lop", "z_kast", "z_skovor", "z_her"}, {}},
     {33, "lvl_433", 5, 3, {"z_povar", "z_her"}, {}},
     {34, "lvl_434", 8, 3, {"z_karman", "z_her", "z_tv"}, {{"her", {3}}, {"her.karman", {3}}}},
+    {1, "lvl_401", 8, 3, {"z_baba", "z_pelko"}, {}},
+    {21, "lvl_421", 9, 3, {"z_her", "z_pelko"}, {}},
+    {28, "lvl_428", 9, 5, {"z_room1", "z_room2", "z_room3", "z_room4"}, {}},
+    {29, "lvl_429", 5, 4, {"z_all", "z_skov"}, {{"skov", {1, 5}}}},
+    {35, "lvl_435", 6, 3, {"z_her", "z_baba", "z_skov"}, {{"skov", {1, 6}}}},
 };
 
 class TapSceneAssetsTest : public levels_test::LevelFixture {};
