@@ -68,7 +68,7 @@ def bar_symbols():
                          "frames": f})
     children += [
         {"name": "lvl_show", "symbol": "game_lvl_txt2_1219", "at": [10, 8]},
-        {"picture": [215, 17, 36, 36], "label": "🔑", "color": "#e0b000", "mouse": False},
+        {"picture": [215, 17, 36, 36], "label": "key", "color": "#e0b000", "mouse": False},
         {"text": [258, 15, 110, 40], "name": "medals", "content": "0/10", "size": 26,
          "color": WHITE, "mouse": False},
         {"name": "hint", "symbol": "bar_hint_btn", "at": along(lambda w: w - 240)},
@@ -108,7 +108,7 @@ def table_symbols():
     s["promez_submit_btn"] = {
         "frames": 3, "size": [170, 60], "stop": "all", "box": [0, 0, 170, 60],
         "boxMouse": True, "color": "#3a6ea5", "textSize": 20, "textColor": WHITE,
-        "labels": ["   ⇪ 🏆", "   …", "   ✕ 🏆"],
+        "labels": ["   ⇪ ♛", "   …", "   ✕ ♛"],
         "children": [{"name": "logo1", "symbol": "promez_logo1", "at": [10, 10]}]}
     # The level-score icon: frames 1 and 2 the iOS and Android forms without a score, 3 and 4
     # with it.
@@ -116,7 +116,7 @@ def table_symbols():
         "frames": 4, "size": [170, 110], "stop": "all", "actions": {"1": ["platform"],
                                                                    "3": ["platform"]},
         "box": [0, 0, 170, 110], "color": "#24406a", "textSize": 18, "textColor": WHITE,
-        "mouse": False, "labels": ["🏆", "🏆", "🏆", "🏆"],
+        "mouse": False, "labels": ["♛", "♛", "♛", "♛"],
         "children": [{"text": [0, 60, 170, 40], "name": "levelscore", "content": "",
                       "size": 28, "align": "centre", "color": GOLD, "frames": [[3, 4]],
                       "mouse": False}]}
