@@ -2,6 +2,8 @@
 
 #include "../services/recording_services.h"
 #include "game/levels/all_levels.h"
+#include "game/levels/scene_factory.h"
+#include "game/screens/localised_clips.h"
 #include "game/screens/nadpisi_na_urovne.h"
 #include "game/screens/promez_menu.h"
 #include "game/services/all_scores.h"
@@ -50,6 +52,7 @@ class LevelRoadTest : public shell_test::ShellFixture {
   protected:
     explicit LevelRoadTest(rt::Persona persona = rt::Persona::Android)
         : ShellFixture(personaOptions(persona)) {
+        game::registerScreenFrameActions(context().frameActions());
         package = services_test::installGameServices(context());
         reklama = services_test::plugReklama();
         auto& plugs = game::ShellPlugs::current();
@@ -269,6 +272,28 @@ TEST_F(LevelRoadTest, NextOnAndroidRunsUnderTheCurtainAndStartsTheNextPosition) 
     EXPECT_FALSE(game->betweenLevels()->VIS());
     EXPECT_EQ(PC::ANDROID_BACK, 10);
     EXPECT_EQ(reklama->calls.back(), "start 32");
+}
+
+TEST_F(LevelRoadTest, APositionWhoseSceneIsNotBuiltOpensAnEmptySceneThatSaysSo) {
+    int position = 1;
+    while (position <= PC::ALL_LEVELS && game::levelBuilt(PC::LEVEL_ARRAY[position - 1]))
+        ++position;
+    if (position > PC::ALL_LEVELS) GTEST_SKIP() << "every scene is built";
+    takeTrace();
+    play(position);
+    auto* scene = game->bottomLayer().find<rt::Clip>("lvl_empty");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->find<rt::TextField>("what")->text,
+              game::levelClassName(PC::LEVEL_ARRAY[position - 1]) + " is not built yet");
+    for (const std::string& line : takeTrace())
+        EXPECT_NE(line.rfind("error", 0), 0u) << line;
+    // A hint there shows its one picture; the bar leaves it.
+    press(barPart("hint"));
+    EXPECT_EQ(scene->find<rt::Clip>("hint")->currentFrame(), 2);
+    press(barPart("returnmain"));
+    slots(15);
+    EXPECT_EQ(game->level(), nullptr);
+    EXPECT_EQ(game->bottomLayer().lookup("lvl_empty"), nullptr);
 }
 
 class LevelRoadIosTest : public LevelRoadTest {
