@@ -45,7 +45,15 @@ const Scene SCENES[] = {
     {35, "lvl_435", 6, 3, {"z_her", "z_baba", "z_skov"}, {{"skov", {1, 6}}}},
 };
 
-class TapSceneAssetsTest : public levels_test::LevelFixture {};
+class TapSceneAssetsTest : public levels_test::LevelFixture {
+  protected:
+    // Inside the stage of the usual window and below the in-level bar.
+    bool playable(rt::Rect r) {
+        return r.x >= 0 && r.y >= BAR_HEIGHT && r.x + r.width <= stage().width() &&
+               r.y + r.height <= stage().height();
+    }
+    static constexpr double BAR_HEIGHT = 70;
+};
 
 TEST_F(TapSceneAssetsTest, EveryFrameHoldsItsZonesChildrenAndAHintThatLetsPressesThrough) {
     for (const Scene& s : SCENES) {
@@ -69,6 +77,7 @@ TEST_F(TapSceneAssetsTest, EveryFrameHoldsItsZonesChildrenAndAHintThatLetsPresse
                 rt::Rect r = *zone->stageBounds();
                 EXPECT_EQ(rt::hitTarget(stage(), {r.x + r.width / 2, r.y + r.height / 2}), zone)
                     << name << " on frame " << f;
+                if (r.width < stage().width()) EXPECT_TRUE(playable(r)) << name;
             }
         }
         for (const Child& c : s.children)
@@ -84,6 +93,7 @@ TEST_F(TapSceneAssetsTest, EveryFrameHoldsItsZonesChildrenAndAHintThatLetsPresse
             hint->gotoAndStop(f);
             EXPECT_NE(hint->symbol().labelAt(f), nullptr) << "hint frame " << f;
             rt::Rect h = *hint->stageBounds();
+            EXPECT_TRUE(playable(h)) << "hint frame " << f;
             EXPECT_FALSE(hint->contains(rt::hitTarget(stage(), {h.x + 5, h.y + 5})));
         }
         scene->destroy();
