@@ -81,7 +81,9 @@ TEST_F(TapSceneAssetsTest, EveryFrameHoldsItsZonesChildrenAndAHintThatLetsPresse
                 rt::Rect r = *zone->stageBounds();
                 EXPECT_EQ(rt::hitTarget(stage(), {r.x + r.width / 2, r.y + r.height / 2}), zone)
                     << name << " on frame " << f;
-                if (s.inWindow && r.width < stage().width()) EXPECT_TRUE(playable(r)) << name;
+                if (s.inWindow && r.width < stage().width()) {
+                    EXPECT_TRUE(playable(r)) << name;
+                }
             }
         }
         for (const Child& c : s.children)
@@ -97,7 +99,9 @@ TEST_F(TapSceneAssetsTest, EveryFrameHoldsItsZonesChildrenAndAHintThatLetsPresse
             hint->gotoAndStop(f);
             EXPECT_NE(hint->symbol().labelAt(f), nullptr) << "hint frame " << f;
             rt::Rect h = *hint->stageBounds();
-            if (s.inWindow) EXPECT_TRUE(playable(h)) << "hint frame " << f;
+            if (s.inWindow) {
+                EXPECT_TRUE(playable(h)) << "hint frame " << f;
+            }
             EXPECT_FALSE(hint->contains(rt::hitTarget(stage(), {h.x + 5, h.y + 5})));
         }
         scene->destroy();
