@@ -69,14 +69,22 @@ class GameWindowTest : public WindowProgramTest {
         }
         env_ = testing_support::windowTestEnvironment();
         env_.push_back("DISPLAY=" + display_->name());
-        game_ = std::make_unique<ChildProcess>(args({"--age", "30", "--privacy", "accept"}), env_,
-                                               dir_ / "out.txt", dir_ / "err.txt");
+    }
+
+    // Starts the game and finds its window. Tests that start it again wait for the first to end.
+    void launch(const std::vector<std::string>& extra) {
+        game_ =
+            std::make_unique<ChildProcess>(args(extra), env_, dir_ / "out.txt", dir_ / "err.txt");
         ASSERT_TRUE(game_->started());
         auto found = tool({"search", "--sync", "--name", "^pxm2$"});
         id_ = found.out.substr(0, found.out.find('\n'));
         ASSERT_FALSE(id_.empty()) << "no window; stderr: " << readFile(dir_ / "err.txt");
         ASSERT_EQ(tool({"windowsize", id_, "1600", "720"}).status, 0);
-        // The menus open with the first save of the game.
+    }
+
+    // The menus open with the first save of the game.
+    void launchToTheMainScreen() {
+        launch({"--age", "30", "--privacy", "accept"});
         ASSERT_TRUE(waitForOutput("save ZQV_PXM2_002", 60)) << readFile(dir_ / "err.txt");
     }
 
@@ -119,6 +127,7 @@ class GameWindowTest : public WindowProgramTest {
 };
 
 TEST_F(GameWindowTest, ShowsTheMainScreenAndEscClosesTheApp) {
+    launchToTheMainScreen();
     // 1280x720 in 1600x720: black bars of 160 on either side, the main screen between them.
     auto shown = [](const testing_support::Capture& c) {
         return c.width == 1600 && c.height == 720 && c.at(80, 360) == 0 && c.at(1520, 360) == 0 &&
@@ -137,6 +146,7 @@ TEST_F(GameWindowTest, ShowsTheMainScreenAndEscClosesTheApp) {
 }
 
 TEST_F(GameWindowTest, AClickOnPlayStartsThePlayCountdown) {
+    launchToTheMainScreen();
     // The play button's middle, (640, 196) on the stage, lies at (800, 196) in the window. The
     // button takes presses once the screen's arrival fade is over, so the click is repeated
     // until the countdown's end shows.
@@ -146,6 +156,27 @@ TEST_F(GameWindowTest, AClickOnPlayStartsThePlayCountdown) {
         left = waitForOutput("event VyborUrovnia", 2);
     }
     EXPECT_TRUE(left) << readFile(dir_ / "out.txt");
+}
+
+// Without --age and --privacy the SDK's stand-in asks in the window; the answers given with the
+// mouse are kept, so the next start goes straight to the menus.
+TEST_F(GameWindowTest, TheConsentQuestionsAreAnsweredWithTheMouseAndKept) {
+    launch({});
+    // Three answers a question, 90 apart: the first at stage y 310, the last at 490.
+    ASSERT_TRUE(waitForOutput("native ffiCheckAgeGate", 60)) << readFile(dir_ / "out.txt");
+    tool({"mousemove", "--window", id_, "800", "490", "click", "1"});  // 16 or older
+    ASSERT_TRUE(waitForOutput("native ffiCheckPrivacyPolicy", 20)) << readFile(dir_ / "out.txt");
+    tool({"mousemove", "--window", id_, "800", "310", "click", "1"});  // accept
+    ASSERT_TRUE(waitForOutput("save ZQV_PXM2_002", 20)) << readFile(dir_ / "out.txt");
+    std::string first = readFile(dir_ / "out.txt");
+    EXPECT_NE(first.find("\"passed\":true"), std::string::npos) << first;
+    game_.reset();
+    std::string kept = readFile(dir_ / "data" / "sdk.json");
+    EXPECT_NE(kept.find("\"privacy\": \"accept\""), std::string::npos) << kept;
+
+    launch({});
+    ASSERT_TRUE(waitForOutput("save ZQV_PXM2_002", 60)) << readFile(dir_ / "out.txt");
+    game_.reset();
 }
 
 }  // namespace
