@@ -4,7 +4,11 @@
 #include <charconv>
 
 #include "game/levels/level401.h"
+#include "game/levels/level403.h"
+#include "game/levels/level406.h"
 #include "game/levels/level408.h"
+#include "game/levels/level416.h"
+#include "game/levels/level419.h"
 #include "game/levels/level420.h"
 #include "game/levels/level421.h"
 #include "game/levels/level422.h"
@@ -12,6 +16,7 @@
 #include "game/levels/level428.h"
 #include "game/levels/level429.h"
 #include "game/levels/level431.h"
+#include "game/levels/level432.h"
 #include "game/levels/level433.h"
 #include "game/levels/level434.h"
 #include "game/levels/level435.h"
@@ -33,10 +38,10 @@ std::shared_ptr<AllLevels> make(rt::Container& container) {
 constexpr std::array<Maker, 35> kMakers = {
     make<Level401>,  // Level401
     nullptr,         // Level402
-    nullptr,         // Level403
+    make<Level403>,  // Level403
     nullptr,         // Level404
     nullptr,         // Level405
-    nullptr,         // Level406
+    make<Level406>,  // Level406
     nullptr,         // Level407
     make<Level408>,  // Level408
     nullptr,         // Level409
@@ -46,10 +51,10 @@ constexpr std::array<Maker, 35> kMakers = {
     nullptr,         // Level413
     nullptr,         // Level414
     nullptr,         // Level415
-    nullptr,         // Level416
+    make<Level416>,  // Level416
     nullptr,         // Level417
     nullptr,         // Level418
-    nullptr,         // Level419
+    make<Level419>,  // Level419
     make<Level420>,  // Level420
     make<Level421>,  // Level421
     make<Level422>,  // Level422
@@ -62,7 +67,7 @@ constexpr std::array<Maker, 35> kMakers = {
     make<Level429>,  // Level429
     nullptr,         // Level430
     make<Level431>,  // Level431
-    nullptr,         // Level432
+    make<Level432>,  // Level432
     make<Level433>,  // Level433
     make<Level434>,  // Level434
     make<Level435>,  // Level435

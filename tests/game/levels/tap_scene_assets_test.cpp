@@ -1,4 +1,5 @@
-// The editor objects that the tap and hold scenes name, laid out so that a player can press them.
+// The editor objects that the tap, hold and timed scenes name, laid out so that a player can
+// press them.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,17 @@ const Scene SCENES[] = {
     {28, "lvl_428", 9, 5, {"z_room1", "z_room2", "z_room3", "z_room4"}, {}},
     {29, "lvl_429", 5, 4, {"z_all", "z_skov"}, {{"skov", {1, 5}}}},
     {35, "lvl_435", 6, 3, {"z_her", "z_baba", "z_skov"}, {{"skov", {1, 6}}}},
+    {3, "lvl_403", 8, 5, {"z_her", "z_kick", "z_skov"}, {{"shkala", {1, 5}}, {"skov", {1}}}, true},
+    {6, "lvl_406", 4, 3, {"z_all"}, {{"gamplay", {1}}}, true},
+    {16, "lvl_416", 5, 2, {"z_all"}, {}, true},
+    {19,
+     "lvl_419",
+     9,
+     3,
+     {"z_inst1", "z_inst2", "z_inst3", "z_her", "z_skov"},
+     {{"skov", {1}}},
+     true},
+    {32, "lvl_432", 5, 4, {"z_her", "z_crow"}, {{"voron", {1, 3}}, {"voron.voron_m", {3}}}, true},
 };
 
 class TapSceneAssetsTest : public levels_test::LevelFixture {
