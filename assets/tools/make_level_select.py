@@ -68,7 +68,7 @@ def page_symbol():
                     "color": OPEN if is_open else LOCKED,
                     "label": str(position) if is_open else "locked %d" % position,
                 })
-        children.append({"text": [0, 2 * (h + GAP) - 8, 4 * w + 3 * GAP, 28],
+        children.append({"text": [0, -36, 4 * w + 3 * GAP, 28],
                          "name": "caption", "content": "page %d / %d" % (page, PAGES), "size": 18,
                          "align": "centre", "color": GOLD, "mouse": False,
                          "frames": [[page_frames(page)[0], page_frames(page)[-1]]]})
