@@ -75,6 +75,12 @@ TTF_Font* FontBook::open(const std::filesystem::path& file, int pixelSize) {
 TTF_Font* FontBook::font(int pixelSize, bool bold) {
     auto key = std::make_pair(pixelSize, bold);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
+    // A window resized by dragging asks for many sizes; the faces are cheap to open again.
+    if (open_.size() >= MAX_OPEN) {
+        for (auto& [held, face] : open_)
+            TTF_CloseFont(face);
+        open_.clear();
+    }
     TTF_Font* font = open(bold ? bold_ : regular_, pixelSize);
     open_.emplace(key, font);
     return font;

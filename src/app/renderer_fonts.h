@@ -33,10 +33,11 @@ class FontBook {
     FontBook(const FontBook&) = delete;
     FontBook& operator=(const FontBook&) = delete;
 
-    // Never null: a face that once opened opens again at any size.
+    // Never null: a face that once opened opens again at any size. Valid until the next call.
     TTF_Font* font(int pixelSize, bool bold);
 
   private:
+    static constexpr std::size_t MAX_OPEN = 32;
     TTF_Font* open(const std::filesystem::path& file, int pixelSize);
 
     std::filesystem::path regular_;

@@ -15,6 +15,16 @@ Letterbox fitStage(double stageWidth, double stageHeight, double windowWidth, do
     return box;
 }
 
+WindowSize fitWindow(WindowSize wanted, WindowSize usable) {
+    if (usable.width <= 0 || usable.height <= 0 || wanted.width <= 0 || wanted.height <= 0)
+        return wanted;
+    double factor = std::min({1.0, static_cast<double>(usable.width) / wanted.width,
+                              static_cast<double>(usable.height) / wanted.height});
+    if (factor >= 1) return wanted;
+    return {std::max(1, static_cast<int>(wanted.width * factor)),
+            std::max(1, static_cast<int>(wanted.height * factor))};
+}
+
 rt::Point Letterbox::toWindow(rt::Point p) const {
     return {offsetX + p.x * scale, offsetY + p.y * scale};
 }

@@ -24,4 +24,13 @@ struct Letterbox {
 
 Letterbox fitStage(double stageWidth, double stageHeight, double windowWidth, double windowHeight);
 
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+// The first size of the window: the one asked for, or, when it does not fit on the desktop,
+// the largest of its shape that does.
+WindowSize fitWindow(WindowSize wanted, WindowSize usable);
+
 }  // namespace app

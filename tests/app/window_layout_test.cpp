@@ -61,3 +61,21 @@ TEST(LetterboxTest, AnEmptyWindowGivesNoNonsense) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowSizeTest, TheAskedSizeUnlessItDoesNotFitTheDesktop) {
+    struct Case {
+        app::WindowSize wanted, usable, expected;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {1920, 1050}, {1280, 720}},   {{1280, 720}, {1280, 720}, {1280, 720}},
+        {{2560, 1440}, {1920, 1050}, {1866, 1050}},  // held by the height, shape kept
+        {{1280, 720}, {1024, 740}, {1024, 576}},     // held by the width
+        {{1280, 720}, {0, 0}, {1280, 720}},          // no desktop size known
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::fitWindow(c.wanted, c.usable), c.expected);
+}
+
+}  // namespace
