@@ -18,8 +18,9 @@ namespace {
 constexpr int SAMPLE_RATE = 22050;
 constexpr int CHANNEL_BLOCK = 32;
 constexpr double BEEP_SECONDS = 0.15;
-constexpr double LONGEST_TONE =
-    4.0;                   // longer sounds repeat their tone; the game still ends them on time
+// One beep per loop of a sound, so music beeps rarely; still longer sounds beep again after this
+// long (the game ends every sound on time either way).
+constexpr double LONGEST_TONE = 30.0;
 constexpr int NOTES = 24;  // two octaves up from A3
 
 }  // namespace

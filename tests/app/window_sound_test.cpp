@@ -37,7 +37,7 @@ TEST(ToneTest, ABeepThenSilenceUpToTheSoundsLength) {
     EXPECT_LT(std::abs(samples[149]), 1000);
     // Very short and very long sounds are held to playable lengths.
     EXPECT_EQ(app::toneSamples(440, 0.01, 1000).size(), 150u);
-    EXPECT_EQ(app::toneSamples(440, 600, 1000).size(), 4000u);
+    EXPECT_EQ(app::toneSamples(440, 600, 1000).size(), 30000u);
 }
 
 TEST(MixerSoundTest, PlaysStopsAndEndsOnTheDummyDevice) {
