@@ -293,6 +293,9 @@ int runWindowed(const Options& options) {
         std::cerr << "pxm2: " << error.what() << '\n';
     } catch (const rt::AssetError& error) {
         std::cerr << "pxm2: asset library: " << error.what() << '\n';
+    } catch (const std::exception& error) {
+        // Whatever else stops the game ends it with a message, not an abort.
+        std::cerr << "pxm2: " << error.what() << '\n';
     }
     return 2;
 }
