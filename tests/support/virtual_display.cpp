@@ -128,7 +128,31 @@ RunResult runProgram(const std::vector<std::string>& argv, const std::vector<std
     return result;
 }
 
+namespace {
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+    for (std::size_t begin = 0; begin <= dirs.size();) {
+        std::size_t end = dirs.find(':', begin);
+        if (end == std::string::npos) end = dirs.size();
+        std::filesystem::path candidate =
+            std::filesystem::path(dirs.substr(begin, end - begin)) / program;
+        if (access(candidate.c_str(), X_OK) == 0) return true;
+        begin = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::unique_ptr<VirtualDisplay> VirtualDisplay::start(int width, int height, std::string& why) {
+    for (const char* tool : {"Xvfb", "xdotool", "xwd"}) {
+        if (!onPath(tool)) {
+            why = std::string(tool) + " is not installed (packages xvfb, xdotool, x11-apps)";
+            return nullptr;
+        }
+    }
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         why = "no pipe";

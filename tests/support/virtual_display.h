@@ -45,7 +45,8 @@ RunResult runProgram(const std::vector<std::string>& argv, const std::vector<std
 // An X server of its own (Xvfb) for window tests.
 class VirtualDisplay {
   public:
-    // Null, with the reason, when no X server can be started.
+    // Null, with the reason, when no X server can be started or the tools that drive and
+    // capture its windows (xdotool, xwd) are missing.
     static std::unique_ptr<VirtualDisplay> start(int width, int height, std::string& why);
     ~VirtualDisplay();
     // Such as ":42", for DISPLAY.
