@@ -1,5 +1,7 @@
 #include "game/levels/recipes.h"
 
+#include <cmath>
+
 namespace game::levels {
 
 namespace {
@@ -149,8 +151,9 @@ Swipe::Swipe(bool& down, double& start, Direction direction, double threshold)
     : down_(down), start_(start), direction_(direction), threshold_(threshold) {}
 
 double Swipe::coordinate(const rt::PointerEvent& event) const {
-    return direction_ == Direction::Up || direction_ == Direction::Down ? event.stageY
-                                                                        : event.stageX;
+    bool vertical = direction_ == Direction::Up || direction_ == Direction::Down ||
+                    direction_ == Direction::Vertical;
+    return vertical ? event.stageY : event.stageX;
 }
 
 double Swipe::distance(Direction direction, double start, double now) {
@@ -161,6 +164,9 @@ double Swipe::distance(Direction direction, double start, double now) {
         case Direction::Down:
         case Direction::Right:
             return now - start;
+        case Direction::Horizontal:
+        case Direction::Vertical:
+            return std::abs(now - start);
     }
     return 0;
 }

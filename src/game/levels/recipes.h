@@ -141,7 +141,8 @@ class Hold {
     int length_;
 };
 
-enum class Direction { Up, Down, Left, Right };
+// Horizontal and Vertical take either way along their axis.
+enum class Direction { Up, Down, Left, Right, Horizontal, Vertical };
 
 // swipe: a press keeps the press point on the direction's axis and sets `down`; a move while
 // `down` fires once the distance in the direction is greater than the threshold (100 px, 50 in
@@ -159,7 +160,8 @@ class Swipe {
     void setDirection(Direction direction) { direction_ = direction; }
     Direction direction() const { return direction_; }
     bool down() const { return down_; }
-    // How far `now` lies from `start` in the direction, in px (negative: the other way).
+    // How far `now` lies from `start` in the direction, in px (negative: the other way; never
+    // negative on an either-way axis).
     static double distance(Direction direction, double start, double now);
 
   private:

@@ -210,13 +210,31 @@ TEST(SwipeRecipe, FiresPastTheThresholdInItsDirectionOnly) {
         bool fires;
     };
     const Case cases[] = {
-        {Direction::Right, 100, 100, 0, false},  {Direction::Right, 100, 101, 0, true},
-        {Direction::Right, 100, -150, 0, false}, {Direction::Right, 100, 0, 300, false},
-        {Direction::Left, 100, -100, 0, false},  {Direction::Left, 100, -101, 0, true},
-        {Direction::Up, 100, 0, -100, false},    {Direction::Up, 100, 0, -101, true},
-        {Direction::Up, 100, 0, 101, false},     {Direction::Down, 100, 0, 101, true},
-        {Direction::Down, 100, 0, 100.5, true},  {Direction::Down, 50, 0, 50, false},
-        {Direction::Down, 50, 0, 51, true},      {Direction::Up, 50, 0, -51, true},
+        {Direction::Right, 100, 100, 0, false},
+        {Direction::Right, 100, 101, 0, true},
+        {Direction::Right, 100, -150, 0, false},
+        {Direction::Right, 100, 0, 300, false},
+        {Direction::Left, 100, -100, 0, false},
+        {Direction::Left, 100, -101, 0, true},
+        {Direction::Up, 100, 0, -100, false},
+        {Direction::Up, 100, 0, -101, true},
+        {Direction::Up, 100, 0, 101, false},
+        {Direction::Down, 100, 0, 101, true},
+        {Direction::Down, 100, 0, 100.5, true},
+        {Direction::Down, 50, 0, 50, false},
+        {Direction::Down, 50, 0, 51, true},
+        {Direction::Up, 50, 0, -51, true},
+        // Either way along the axis; the other axis is ignored.
+        {Direction::Horizontal, 100, 100, 0, false},
+        {Direction::Horizontal, 100, -100, 0, false},
+        {Direction::Horizontal, 100, 101, 0, true},
+        {Direction::Horizontal, 100, -101, 0, true},
+        {Direction::Horizontal, 100, 0, 300, false},
+        {Direction::Horizontal, 100, -101, 300, true},
+        {Direction::Vertical, 100, 0, -100, false},
+        {Direction::Vertical, 100, 0, 101, true},
+        {Direction::Vertical, 100, 0, -101, true},
+        {Direction::Vertical, 100, 300, 100, false},
     };
     for (const Case& c : cases) {
         bool down = false;
