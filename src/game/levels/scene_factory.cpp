@@ -5,8 +5,13 @@
 
 #include "game/levels/level401.h"
 #include "game/levels/level403.h"
+#include "game/levels/level404.h"
 #include "game/levels/level406.h"
 #include "game/levels/level408.h"
+#include "game/levels/level410.h"
+#include "game/levels/level412.h"
+#include "game/levels/level414.h"
+#include "game/levels/level415.h"
 #include "game/levels/level416.h"
 #include "game/levels/level419.h"
 #include "game/levels/level420.h"
@@ -15,6 +20,7 @@
 #include "game/levels/level427.h"
 #include "game/levels/level428.h"
 #include "game/levels/level429.h"
+#include "game/levels/level430.h"
 #include "game/levels/level431.h"
 #include "game/levels/level432.h"
 #include "game/levels/level433.h"
@@ -39,18 +45,18 @@ constexpr std::array<Maker, 35> kMakers = {
     make<Level401>,  // Level401
     nullptr,         // Level402
     make<Level403>,  // Level403
-    nullptr,         // Level404
+    make<Level404>,  // Level404
     nullptr,         // Level405
     make<Level406>,  // Level406
     nullptr,         // Level407
     make<Level408>,  // Level408
     nullptr,         // Level409
-    nullptr,         // Level410
+    make<Level410>,  // Level410
     nullptr,         // Level411
-    nullptr,         // Level412
+    make<Level412>,  // Level412
     nullptr,         // Level413
-    nullptr,         // Level414
-    nullptr,         // Level415
+    make<Level414>,  // Level414
+    make<Level415>,  // Level415
     make<Level416>,  // Level416
     nullptr,         // Level417
     nullptr,         // Level418
@@ -65,7 +71,7 @@ constexpr std::array<Maker, 35> kMakers = {
     make<Level427>,  // Level427
     make<Level428>,  // Level428
     make<Level429>,  // Level429
-    nullptr,         // Level430
+    make<Level430>,  // Level430
     make<Level431>,  // Level431
     make<Level432>,  // Level432
     make<Level433>,  // Level433
