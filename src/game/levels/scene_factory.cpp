@@ -7,16 +7,21 @@
 #include "game/levels/level403.h"
 #include "game/levels/level404.h"
 #include "game/levels/level406.h"
+#include "game/levels/level407.h"
 #include "game/levels/level408.h"
 #include "game/levels/level410.h"
+#include "game/levels/level411.h"
 #include "game/levels/level412.h"
+#include "game/levels/level413.h"
 #include "game/levels/level414.h"
 #include "game/levels/level415.h"
 #include "game/levels/level416.h"
+#include "game/levels/level418.h"
 #include "game/levels/level419.h"
 #include "game/levels/level420.h"
 #include "game/levels/level421.h"
 #include "game/levels/level422.h"
+#include "game/levels/level424.h"
 #include "game/levels/level427.h"
 #include "game/levels/level428.h"
 #include "game/levels/level429.h"
@@ -48,24 +53,24 @@ constexpr std::array<Maker, 35> kMakers = {
     make<Level404>,  // Level404
     nullptr,         // Level405
     make<Level406>,  // Level406
-    nullptr,         // Level407
+    make<Level407>,  // Level407
     make<Level408>,  // Level408
     nullptr,         // Level409
     make<Level410>,  // Level410
-    nullptr,         // Level411
+    make<Level411>,  // Level411
     make<Level412>,  // Level412
-    nullptr,         // Level413
+    make<Level413>,  // Level413
     make<Level414>,  // Level414
     make<Level415>,  // Level415
     make<Level416>,  // Level416
     nullptr,         // Level417
-    nullptr,         // Level418
+    make<Level418>,  // Level418
     make<Level419>,  // Level419
     make<Level420>,  // Level420
     make<Level421>,  // Level421
     make<Level422>,  // Level422
     nullptr,         // Level423
-    nullptr,         // Level424
+    make<Level424>,  // Level424
     nullptr,         // Level425
     nullptr,         // Level426
     make<Level427>,  // Level427

@@ -1,4 +1,4 @@
-// The editor objects that the tap, hold and timed scenes name, laid out so that a player can
+// The editor objects that the tap, hold, timed and swipe scenes name, laid out so that a player can
 // press them.
 
 #include <gtest/gtest.h>
@@ -77,6 +77,22 @@ const Scene SCENES[] = {
      {{"skov", {1}}},
      true},
     {32, "lvl_432", 5, 4, {"z_her", "z_crow"}, {{"voron", {1, 3}}, {"voron.voron_m", {3}}}, true},
+    {7, "lvl_407", 5, 4, {"z_gorka", "z_bas"}, {}, true},
+    {11, "lvl_411", 9, 5, {"z_her", "z_polic", "z_vorot"}, {}, true},
+    {13,
+     "lvl_413",
+     4,
+     3,
+     {"z_snake", "z_og1", "z_og2", "z_og3", "z_og4", "z_og5", "z_skov"},
+     {{"og1", {1, 2}},
+      {"og2", {1, 2}},
+      {"og3", {1, 2}},
+      {"og4", {1, 2}},
+      {"og5", {1, 2}},
+      {"skov", {1, 4}}},
+     true},
+    {18, "lvl_418", 7, 5, {"z_all", "z_ded"}, {{"oret", {3}}}, true},
+    {24, "lvl_424", 7, 4, {"z_her"}, {}, true},
 };
 
 class TapSceneAssetsTest : public levels_test::LevelFixture {
