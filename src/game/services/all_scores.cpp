@@ -29,11 +29,6 @@ constexpr LevelAchievement LEVEL_ACHIEVEMENTS[] = {{1, 0}, {8, 1}, {16, 2}, {24,
 
 constexpr int TEN_LOSSES = 10;
 
-// The service's lines in the SDK's native log, in the debug build only.
-void log(const std::string& text) {
-    if (PC::DEBUG_MODE) sdk::Hexarind::LogNative("ZQV_Scores: " + text);
-}
-
 template <class Make>
 std::array<std::string, ALLScores::ACHIEVEMENTS> table(Make make) {
     std::array<std::string, ALLScores::ACHIEVEMENTS> out;
@@ -55,13 +50,8 @@ const std::array<std::string, ALLScores::ACHIEVEMENTS> ALLScores::ACH_STRING_IOS
 const std::array<std::string, ALLScores::ACHIEVEMENTS> ALLScores::ACH_STRING_AND =
     table([](int i) { return std::string(ANDROID_PREFIX) + ANDROID_SUFFIXES[i]; });
 
-void ALLScores::START_SCORES(bool ios) {
-    log("START_SCORES");
-    IOS_BOO = ios;
-}
-
-void ALLScores::PREGAME_LOGIN() {
-    log("PREGAME_LOGIN");
+void ALLScores::log(const std::string& text) {
+    if (PC::DEBUG_MODE) sdk::Hexarind::LogNative("ZQV_Scores: " + text);
 }
 
 void ALLScores::TAKE_ACHIVKA(int i) {

@@ -44,6 +44,12 @@ class GameService {
     virtual rt::EventDispatcher& events() = 0;
     virtual void START_SCORES(bool ios) = 0;
     virtual void PREGAME_LOGIN() = 0;
+    // The player's requests: submit the score sum and show the leaderboard; show the
+    // achievements. The answer comes as "StartSuccessAnimation" or "StartFailAnimation".
+    virtual void START_SUBMIT() {}
+    virtual void START_POKAZ_ACH() {}
+    // The kind of the last request (IS_SUBMIT): 1 submit, 2 achievements, 0 none yet.
+    virtual int requestKind() const { return 0; }
     // The level road's calls: unlock an achievement by index, the achievements of a won
     // position, and the recording of a loss.
     virtual void TAKE_ACHIVKA(int /*index*/) {}
