@@ -36,7 +36,7 @@ class MainMenu : public rt::EventDispatcher, public MainMenuScreen {
     // Builds and shows the main screen; it arrives through its fade.
     void MAIN_SCREEN();
     // Leaves the main screen for the furthest opened position (at most 32); only while it shows.
-    void REAL_START_NEW_GAME();
+    void REAL_START_NEW_GAME() override;
     // Closes the language panel (also the back key while it is open).
     void clickEndLang(rt::Event& event);
     void clickEndLang() override;

@@ -112,6 +112,7 @@ game67::~game67() {
     if (ORBO_LOGO) ORBO_LOGO->unlistenAll(this);
     if (_allScores) _allScores->events().unlistenAll(this);
     if (MainMenu_) MainMenu_->events().unlistenAll(this);
+    if (_zqvUniverse) _zqvUniverse->events().unlistenAll(this);
 }
 
 void game67::resetStatics() {
@@ -215,16 +216,6 @@ void game67::wireMenu(bool on) {
     }
 }
 
-// Answered by the dialog, the service requests and the series overlay; until
-// those are part of the game the main screen's requests change nothing.
-void game67::ClearData(rt::Event&) {}
-void game67::submitScore(rt::Event&) {}
-void game67::ShowAchiev(rt::Event&) {}
-void game67::gotoUniverse(rt::Event&) {}
-void game67::newAfterPromez(rt::Event&) {}
-void game67::clickNO() {}
-void game67::endUniverse() {}
-
 // ---- Background and foreground ----
 
 void game67::activateALL(rt::Event&) {
@@ -243,39 +234,6 @@ void game67::deactivateAll(rt::Event&) {
     Zvuki::STOP_M();
     if (!IOS_BOO) context.stage().quality = "low";
     context.packages().ironSource()->onPause();
-}
-
-// ---- The back key ----
-
-void game67::keydown(rt::Event& event) {
-    auto* key = dynamic_cast<rt::KeyEvent*>(&event);
-    if (key == nullptr || key->keyCode != rt::KeyEvent::BACK) return;
-    const int code = PC::ANDROID_BACK;
-    // Code 0 leaves the key to the system.
-    if (code == 0) return;
-    event.preventDefault();
-    event.stopImmediatePropagation();
-    switch (code) {
-        case 1:
-            if (MainMenu_) MainMenu_->clickRetMain();
-            return;
-        case 2:
-            if (MainMenu_) MainMenu_->clickEndLang();
-            return;
-        case 3:
-            if (MainMenu_) MainMenu_->clickCredits();
-            return;
-        case 5:
-            clickNO();
-            return;
-        case 10:
-            gotoMenu(event);
-            Zvuki::PLAY_PROMO(1);
-            return;
-        default:
-            if (code > 100) endUniverse();
-            return;
-    }
 }
 
 }  // namespace game

@@ -46,6 +46,8 @@ class game67 : public rt::Container {
     AllLevels* level() const { return _LEVEL.get(); }
     NadpisiNaUrovne* levelBar() const { return _gameMenu.get(); }
     PromezMenu* betweenLevels() const { return _promezMenu.get(); }
+    rt::Clip* dialog() const { return NAGA.get(); }
+    SeriesOverlay* universe() const { return _zqvUniverse.get(); }
 
     // The new file's "info" list.
     static nlohmann::json newInfo();
@@ -85,7 +87,28 @@ class game67 : public rt::Container {
     void ShowAchiev(rt::Event& event);
     void gotoUniverse(rt::Event& event);
     void newAfterPromez(rt::Event& event);
+
+    // The confirmation dialog: 6 clears the progress, 7 starts a new game.
+    static constexpr int CLEAR_FRAME = 6;
+    static constexpr int NEW_GAME_FRAME = 7;
+    void OBNULENIE_SCREEN(int frame);
+    void clickNO(rt::Event& event);
     void clickNO();
+    void clickYES(rt::Event& event);
+    void wireDialog(bool on);
+    void renderNagaEnd(rt::Event& event);
+    void DEL_NAGA();
+    bool betweenLevelsShown() const;
+
+    // Answers of the game service to the player's requests.
+    void ADD_ALLSCORES_LISTENERS();
+    void REMOVE_ALLSOCRES_LISTENERS();
+    void SUCCESS_ANIMATION(rt::Event& event);
+    void FAIL_ANIMATION(rt::Event& event);
+
+    // The series overlay.
+    void START_UNIVERSE();
+    void endUniverse(rt::Event& event);
     void endUniverse();
 
     // The level road: one attempt at a level, its result and the leaving.
@@ -124,6 +147,9 @@ class game67 : public rt::Container {
     std::shared_ptr<AllLevels> _LEVEL;
     std::shared_ptr<NadpisiNaUrovne> _gameMenu;
     std::shared_ptr<PromezMenu> _promezMenu;
+    std::shared_ptr<rt::Clip> NAGA;
+    int naga_int = 0;
+    std::shared_ptr<SeriesOverlay> _zqvUniverse;
     bool IOS_BOO = false;
     bool FIRST_TIME = false;
     bool _main_BOO_for_submit = false;

@@ -208,7 +208,7 @@ nlohmann::json PhisicConstants::state() {
     s["LANGUAGE_GAME"] = LANGUAGE_GAME;
     s["IS_IOS"] = IS_IOS;
     s["RAZRESHENIE_EKRANA"] = RAZRESHENIE_EKRANA;
-    s["ANDROID_BACK"] = ANDROID_BACK;
+    s["ANDROID_BACK"] = static_cast<int>(ANDROID_BACK);
     s["SOUND"] = SOUND;
     s["ZVUK_KLIKA"] = ZVUK_KLIKA;
     s["FADES_TIME"] = FADES_TIME;
@@ -251,7 +251,7 @@ void PhisicConstants::reset() {
     LANGUAGE_GAME = 0;
     IS_IOS = false;
     RAZRESHENIE_EKRANA = 1;
-    ANDROID_BACK = 0;
+    ANDROID_BACK.reset();
     SOUND = true;
     ZVUK_KLIKA = true;
     STATUS_FOR_ALL_LIBRARIES = false;

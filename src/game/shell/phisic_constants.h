@@ -17,6 +17,33 @@ class Clip;
 
 namespace game {
 
+// The back-key code. Screens write the code of what they show; while the series overlay is
+// open the code reads 100 more, but the overlay keeps its own flag, so a screen beneath that
+// writes its code while the overlay is open neither loses the overlay nor its own code.
+class BackKeyCode {
+  public:
+    static constexpr int OVERLAY = 100;
+
+    BackKeyCode& operator=(int code) {
+        beneath_ = code;
+        return *this;
+    }
+    operator int() const { return overlayOpen_ ? beneath_ + OVERLAY : beneath_; }
+
+    int beneath() const { return beneath_; }
+    bool overlayOpen() const { return overlayOpen_; }
+    void openOverlay() { overlayOpen_ = true; }
+    void closeOverlay() { overlayOpen_ = false; }
+    void reset() {
+        beneath_ = 0;
+        overlayOpen_ = false;
+    }
+
+  private:
+    int beneath_ = 0;
+    bool overlayOpen_ = false;
+};
+
 // The global game state and the rules on it. Every screen, scene and service reads and writes
 // these fields directly; only the shell saves the lasting part.
 class PhisicConstants {
@@ -58,7 +85,7 @@ class PhisicConstants {
     static inline int LANGUAGE_GAME = 0;
     static inline bool IS_IOS = false;
     static inline int RAZRESHENIE_EKRANA = 1;
-    static inline int ANDROID_BACK = 0;
+    static inline BackKeyCode ANDROID_BACK;
     static inline bool SOUND = true;
     static inline bool ZVUK_KLIKA = true;
     static constexpr int FADES_TIME = 10;

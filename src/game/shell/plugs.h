@@ -76,6 +76,18 @@ class MainMenuScreen {
     // The game service has answered: the achievements button works again.
     virtual void CHANGE_ACH_CAN() {}
     virtual bool IS_SELECT_MENU() const { return false; }
+    // Leaves the main screen for the play position; only while the main screen shows.
+    virtual void REAL_START_NEW_GAME() {}
+};
+
+// The series overlay on the top layer. It reports "SmenaGrafiki" on events() when the player
+// leaves it.
+class SeriesOverlay {
+  public:
+    virtual ~SeriesOverlay() = default;
+    virtual rt::EventDispatcher& events() = 0;
+    // Removes its clip and fades at once, also in the middle of a fade.
+    virtual void DESTROY() = 0;
 };
 
 // Where the parts built outside the shell plug in. Each is optional: without one the shell
@@ -85,6 +97,7 @@ struct ShellPlugs {
     std::shared_ptr<LinkService> links;
     std::function<std::shared_ptr<GameService>()> gameService;
     std::function<std::shared_ptr<MainMenuScreen>(rt::Container& bottomLayer)> mainMenu;
+    std::function<std::shared_ptr<SeriesOverlay>(rt::Container& topLayer)> universe;
 
     static ShellPlugs& current();
     static void reset();
