@@ -23,6 +23,9 @@ class game67 : public rt::Container {
     static constexpr const char* SAVE_NAME = "ZQV_PXM2_002";
     // How long the splash stays at least, in ticks.
     static constexpr int SPLASH_TICKS = 100;
+    // The confirmation dialog's question: 6 clears the progress, 7 starts a new game.
+    static constexpr int CLEAR_FRAME = 6;
+    static constexpr int NEW_GAME_FRAME = 7;
 
     // The whole start-up, in order.
     game67();
@@ -88,9 +91,6 @@ class game67 : public rt::Container {
     void gotoUniverse(rt::Event& event);
     void newAfterPromez(rt::Event& event);
 
-    // The confirmation dialog: 6 clears the progress, 7 starts a new game.
-    static constexpr int CLEAR_FRAME = 6;
-    static constexpr int NEW_GAME_FRAME = 7;
     void OBNULENIE_SCREEN(int frame);
     void clickNO(rt::Event& event);
     void clickNO();
