@@ -177,9 +177,11 @@ TEST_F(GameServiceStandInTest, ItsScreenLiesAboveTheGameAndTakesEveryPress) {
         rt::Rect r = *node->stageBounds();
         return rt::Point{r.x + r.width / 2, r.y + r.height / 2};
     };
+    std::weak_ptr<rt::DisplayObject> watch = screen->shared();
     press(centre(screen->lookup("close")));
     EXPECT_EQ(games.screen(), nullptr);
-    EXPECT_FALSE(context_->stage().contains(screen));
+    // Closed means gone: off the stage and no longer held by anyone.
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(GameServiceStandInTest, SigningOutOnItsScreenSendsTheNoticeLater) {
