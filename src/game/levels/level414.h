@@ -25,6 +25,8 @@ class Level414 : public AllLevels {
     void moving(rt::PointerEvent& event);
     void upping();
     void verdict();
+    // The loss caption in the player's language.
+    void caption();
     void render1(rt::Event& event);
     void DEL_LIS();
 
@@ -47,8 +49,6 @@ class Level414 : public AllLevels {
         {1210, [this] { tapToFinish(); }},                              // 1210 (+210)
     }};
     // clang-format on
-
-    void caption();
 };
 
 }  // namespace game
