@@ -2,6 +2,7 @@
 
 #include "game/screens/screens_plug.h"
 #include "game/services/services_plugs.h"
+#include "game/services/ssylki.h"
 #include "game/shell/game67.h"
 #include "game/shell/phisic_constants.h"
 #include "game/shell/shell_statics.h"
@@ -21,6 +22,7 @@ nlohmann::json gameState() {
 
 void resetGameStatics() {
     game::resetShellStatics();
+    game::SSYLKI::resetStatics();
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 
 #include "app/game_host.h"
 #include "sdk/nativeextensions/sdk/hexarind.h"
+#include "standins/ads/ads_standin.h"
 #include "standins/gameservice/gameservice_standin.h"
 #include "standins/sdk/sdk_standin.h"
 
@@ -62,6 +63,7 @@ Program::Program(const Options& options, std::ostream* traceOut) {
     standins::sdk::installSdkStandIn(context_->native(), sdkOptions(options));
     standins::gameservice::installGameServiceStandIn(
         {options.signin.value_or("accept") != "refuse"});
+    standins::ads::installAdStandIns();
     root_ = createGameRoot();
     context_->stage().addChildAt(root_, 0);
 }

@@ -239,10 +239,10 @@ TEST_F(DriverInputTest, WaitRunsUntilALineBeginningWithTheTextIsPrinted) {
     stage().listen(rt::Event::FRAME, this, [&](rt::Event&) {
         if (++frames == 4) context().trace().line("trace mark 12");
     });
-    run("wait trace mark 10\nwait trace mark 12 5\ntick 10\nwait trace 3");
+    run("wait trace mark 10\nwait trace mark 12 5\ntick 10\nwait trace mark 3");
     // The line of an earlier slot does not satisfy a later wait.
     EXPECT_EQ(replies(), (std::vector<std::string>{"trace mark 12", "ok 4", "timeout trace mark 12",
-                                                   "timeout trace"}));
+                                                   "timeout trace mark"}));
 }
 
 TEST_F(DriverInputTest, AppEventsReachTheGameAndBackIsTheSystemsWhenLeftAlone) {

@@ -22,6 +22,9 @@ endforeach()
 execute_process(
     COMMAND ${PXM2} --headless --data-dir ${WORK}/data --seed 1 ${extra} --script ${SCRIPT}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+# The SDK's picture cache lies in the build tree: its paths are shown from there.
+get_filename_component(build_dir ${PXM2} DIRECTORY)
+string(REPLACE "${build_dir}/" "BUILD/" out "${out}")
 file(WRITE ${WORK}/actual.txt "${out}")
 string(REGEX REPLACE "\\.txt$" ".expected" expected_file ${SCRIPT})
 if(EXISTS ${expected_file})

@@ -1,13 +1,13 @@
 #include "game/screens/main_menu_services.h"
 
+#include "game/services/ssylki.h"
 #include "game/shell/phisic_constants.h"
 
 namespace game {
 
 namespace {
 
-// The consent service answers the privacy button and the identifiers. The link store is not
-// built yet: until it is, the tiles stay loading and open nothing.
+// The consent service answers the privacy button and the identifiers, the link store the tiles.
 class StandardServices : public MainMenuServices {
   public:
     void Privacy_Main_Menu_Function() override {
@@ -19,8 +19,8 @@ class StandardServices : public MainMenuServices {
     std::string RETURN_DEVICEID() override {
         return PhisicConstants::getAllReklama().RETURN_DEVICEID();
     }
-    PromoEntry moreApps(int) override { return {}; }
-    void openMoreAppsLink(int) override {}
+    PromoEntry moreApps(int tile) override { return promoEntry(SSYLKI::moreApps(tile)); }
+    void openMoreAppsLink(int tile) override { SSYLKI::openMoreAppsLink(tile); }
 };
 
 }  // namespace

@@ -36,11 +36,11 @@ rt::Container* asContainer(rt::DisplayObject* node) {
     return dynamic_cast<rt::Container*>(node);
 }
 
-// Until the link store is part of the game the tile shows its loading text.
+// The link store's level-end entry.
 class StandardServices : public PromezServices {
   public:
-    PromoEntry levelEnd() override { return {}; }
-    void openLevelEndLink() override {}
+    PromoEntry levelEnd() override { return promoEntry(&SSYLKI::LevelEnd); }
+    void openLevelEndLink() override { SSYLKI::openLevelEndLink(); }
 };
 
 }  // namespace

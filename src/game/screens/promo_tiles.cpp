@@ -2,6 +2,11 @@
 
 namespace game {
 
+PromoEntry promoEntry(const SSYLKI::Slot* slot) {
+    if (slot == nullptr) return {};
+    return {slot->Label, slot->Bitmap};
+}
+
 bool fillPromoTile(rt::Container* tile, const PromoEntry& entry) {
     if (tile == nullptr) return false;
     if (auto* label = tile->find<rt::TextField>("morezqv_txt.lbl_name"))

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/services/ssylki.h"
 #include "runtime/display.h"
 
 namespace game {
@@ -13,6 +14,9 @@ struct PromoEntry {
     std::optional<std::string> label;
     std::shared_ptr<rt::DisplayObject> icon;
 };
+
+// A link-store slot as a tile shows it; none for a tile outside its group.
+PromoEntry promoEntry(const SSYLKI::Slot* slot);
 
 // What a tile shows while its entry has no label yet.
 constexpr const char* PROMO_LOADING = "Loading...";

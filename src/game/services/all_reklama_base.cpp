@@ -8,6 +8,7 @@
 #include "game/services/fallback_id.h"
 #include "game/shell/all_constants.h"
 #include "game/shell/phisic_constants.h"
+#include "runtime/ad_packages.h"
 #include "runtime/context.h"
 #include "sdk/nativeextensions/sdk/constants/sdk_events.h"
 #include "sdk/nativeextensions/sdk/events/agegate/agegate_events.h"
@@ -201,6 +202,21 @@ void AllReklamaBase::onRewardedVideoAvailabilityChanged(const ConfigText&) {
 
 void AllReklamaBase::onRewardedVideoAdShowFailed(const ConfigText& data) {
     logLoadFailure("onRewardedVideoAdShowFailed", data);
+}
+
+void AllReklamaBase::onMediationCallback(rt::Event& event) {
+    using Handler = void (AllReklamaBase::*)(const ConfigText&);
+    static constexpr std::pair<std::string_view, Handler> handlers[] = {
+        {rt::IronSourceEvent::REWARDED_VIDEO_AVAILABILITY_CHANGED,
+         &AllReklamaBase::onRewardedVideoAvailabilityChanged},
+        {rt::IronSourceEvent::INTERSTITIAL_AD_READY, &AllReklamaBase::onInterstitialAdReady},
+        {rt::IronSourceEvent::INTERSTITIAL_AD_LOAD_FAILED,
+         &AllReklamaBase::onInterstitialAdLoadFailed},
+    };
+    auto* callback = dynamic_cast<rt::IronSourceEvent*>(&event);
+    const ConfigText data = callback ? callback->data : std::nullopt;
+    for (const auto& [type, handler] : handlers)
+        if (event.type() == type) (this->*handler)(data);
 }
 
 void AllReklamaBase::logLoadFailure(const std::string& name, const ConfigText& data) {

@@ -74,6 +74,8 @@ class AllReklamaBase : public ReklamaService, public rt::EventDispatcher {
     void onInterstitialAdLoadFailed(const ConfigText& data = std::nullopt);
     void onRewardedVideoAvailabilityChanged(const ConfigText& data = std::nullopt);
     void onRewardedVideoAdShowFailed(const ConfigText& data = std::nullopt);
+    // A client-side callback of the mediation package: to the handler of its name, with its data.
+    void onMediationCallback(rt::Event& event);
 
     // The device counts as iOS when the manufacturer text says so (the SDK's own test).
     static bool isiOS();

@@ -3,12 +3,17 @@
 #include <memory>
 
 #include "game/services/all_reklama_base.h"
+#include "game/services/all_reklama_iron_source.h"
 #include "game/services/all_scores.h"
+#include "game/services/ssylki.h"
 
 namespace game {
 
 void plugServices(ShellPlugs& plugs) {
-    plugs.reklama = [] { return std::make_shared<AllReklamaBase>(); };
+    // One link store: the shell starts it, the consent service fills it.
+    auto links = std::make_shared<SSYLKI>();
+    plugs.links = links;
+    plugs.reklama = [links] { return std::make_shared<AllReklamaBase>(adNetworkMakers(), links); };
     plugs.gameService = [] { return std::make_shared<ALLScores>(); };
 }
 
