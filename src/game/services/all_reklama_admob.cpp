@@ -128,17 +128,16 @@ void AllReklamaAdMob::rewardedVideo_load() {
         // Successive failures since the last load; the retries stop at the limit.
         auto failures = std::make_shared<int>(0);
         std::weak_ptr<rt::AdMobAd> video = _rewardedVideoAd;
-        _rewardedVideoAd->listen(rt::AdEvent::LOADED, &_allReklama,
-                                 [ref, failures](rt::Event& event) {
-                                     auto* notice = dynamic_cast<rt::AdEvent*>(&event);
-                                     *failures = 0;
-                                     if (notice)
-                                         log(notice->type() + "::" +
-                                             std::to_string(notice->rewardAmount) + "[" +
-                                             notice->rewardType + "]");
-                                     if (AllReklamaBase* service = ref.get())
-                                         service->onRewardedVideoAvailabilityChanged();
-                                 });
+        _rewardedVideoAd->listen(
+            rt::AdEvent::LOADED, &_allReklama, [ref, failures](rt::Event& event) {
+                auto* notice = dynamic_cast<rt::AdEvent*>(&event);
+                *failures = 0;
+                if (notice)
+                    log(notice->type() + "::" + std::to_string(notice->rewardAmount) + "[" +
+                        notice->rewardType + "]");
+                if (AllReklamaBase* service = ref.get())
+                    service->onRewardedVideoAvailabilityChanged();
+            });
         _rewardedVideoAd->listen(
             rt::AdEvent::ERROR, &_allReklama, [ref, failures, video](rt::Event& event) {
                 auto* notice = dynamic_cast<rt::AdEvent*>(&event);

@@ -43,12 +43,12 @@ void AllReklamaIronSource::Connect() {
         package->registerAppForAdNetworkAttribution();
         package->requestTrackingAuthorization();
         rt::Context::current().system().debugTrace(TRACKING_STATUS +
-                                            package->trackingAuthorizationStatus());
+                                                   package->trackingAuthorizationStatus());
     }
     package->setClientSideCallbacks(true);
-    package->init(ios ? PhisicConstants::IRONSOURCE_APP_KEY_IOS
-                      : PhisicConstants::IRONSOURCE_APP_KEY_ANDROID,
-                  {rt::AdKind::Interstitial, rt::AdKind::RewardedVideo, rt::AdKind::Banner});
+    package->init(
+        ios ? PhisicConstants::IRONSOURCE_APP_KEY_IOS : PhisicConstants::IRONSOURCE_APP_KEY_ANDROID,
+        {rt::AdKind::Interstitial, rt::AdKind::RewardedVideo, rt::AdKind::Banner});
     package->validateIntegration();
 }
 

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// Plugs the platform services into the shell: the link store, the consent, analytics and ad service that
-// getAllReklama makes on its first call, and the game service the shell makes once consent is
+// Plugs the platform services into the shell: the link store, the consent, analytics and ad service
+// that getAllReklama makes on its first call, and the game service the shell makes once consent is
 // given.
 void plugServices(ShellPlugs& plugs);
 

@@ -42,7 +42,8 @@ template <std::size_t N>
 bool fillGroup(std::array<SSYLKI::Slot, N>& group, const ConfigText& text) {
     auto list = entries(text, N);
     if (!list) return false;
-    for (std::size_t i = 0; i < N; ++i) fill(group[i], (*list)[i]);
+    for (std::size_t i = 0; i < N; ++i)
+        fill(group[i], (*list)[i]);
     return true;
 }
 
@@ -92,8 +93,7 @@ void SSYLKI::updateCrossPromoFromGameConfig(const ConfigText& moreApps, const Co
 }
 
 SSYLKI::Slot* SSYLKI::imageSlot(int index) {
-    if (index >= 1 && index <= MORE_APPS_COUNT)
-        return hasMoreApps ? &MoreApps[index - 1] : nullptr;
+    if (index >= 1 && index <= MORE_APPS_COUNT) return hasMoreApps ? &MoreApps[index - 1] : nullptr;
     if (index >= FIRST_UNIVERSE_IMAGE && index < LEVEL_END_IMAGE)
         return hasUniverse ? &Universe[index - FIRST_UNIVERSE_IMAGE] : nullptr;
     if (index == LEVEL_END_IMAGE) return hasLevelEnd ? &LevelEnd : nullptr;

@@ -97,8 +97,7 @@ rt::AdRequestConfiguration AdMobStandIn::requestConfiguration() const {
 
 void AdMobStandIn::setRequestConfiguration(const rt::AdRequestConfiguration& configuration) {
     configuration_ = configuration;
-    trace("admob tagForUnderAgeOfConsent " +
-          std::to_string(configuration.tagForUnderAgeOfConsent));
+    trace("admob tagForUnderAgeOfConsent " + std::to_string(configuration.tagForUnderAgeOfConsent));
 }
 
 std::shared_ptr<rt::AdMobAd> AdMobStandIn::keep(rt::AdFormat format) {
@@ -138,7 +137,8 @@ void IronSourceStandIn::setClientSideCallbacks(bool on) {
 
 void IronSourceStandIn::init(const std::string& appKey, const std::vector<rt::AdKind>& kinds) {
     std::string line = "ironsource init \"" + appKey + "\"";
-    for (rt::AdKind kind : kinds) line += std::string(" ") + kindName(kind);
+    for (rt::AdKind kind : kinds)
+        line += std::string(" ") + kindName(kind);
     trace(line);
     initialised_ = true;
     // The package loads rewarded videos by itself.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/services/ssylki.h"
 #include "game/shell/shell_statics.h"
 #include "sdk/nativeextensions/sdk/hexarind.h"
 
@@ -69,6 +70,7 @@ rt::ContextOptions optionsFor(rt::Persona persona) {
 
 ServicesFixture::ServicesFixture(rt::Persona persona) : RuntimeFixture(optionsFor(persona)) {
     game::resetShellStatics();
+    game::SSYLKI::resetStatics();
     sdk::Hexarind::ResetStatics();
     std::shared_ptr<FakeSdk> sdk = sdk_;
     context().native().install(".extensions.sdk.Hexarind", [sdk](rt::ExtensionContext& context) {
@@ -79,6 +81,7 @@ ServicesFixture::ServicesFixture(rt::Persona persona) : RuntimeFixture(optionsFo
 
 ServicesFixture::~ServicesFixture() {
     game::resetShellStatics();
+    game::SSYLKI::resetStatics();
     sdk::Hexarind::ResetStatics();
 }
 
