@@ -189,7 +189,7 @@ TEST_F(Level413Test, TheHintShowsBothSwipes) {
 
 TEST_F(Level413Test, DestroyDisarmsTheKeyAndLeavesNothing) {
     start();
-    pressAt("lvl_413.z_og5", 560, 150);
+    pressAt("lvl_413.z_og5", 490, 520);
     scene->destroy();
     EXPECT_EQ(layer->numChildren(), 0);
     EXPECT_EQ(layer->listenerCount(), 0);
