@@ -4,11 +4,13 @@
 #include <charconv>
 
 #include "game/levels/level401.h"
+#include "game/levels/level402.h"
 #include "game/levels/level403.h"
 #include "game/levels/level404.h"
 #include "game/levels/level406.h"
 #include "game/levels/level407.h"
 #include "game/levels/level408.h"
+#include "game/levels/level409.h"
 #include "game/levels/level410.h"
 #include "game/levels/level411.h"
 #include "game/levels/level412.h"
@@ -21,6 +23,7 @@
 #include "game/levels/level420.h"
 #include "game/levels/level421.h"
 #include "game/levels/level422.h"
+#include "game/levels/level423.h"
 #include "game/levels/level424.h"
 #include "game/levels/level427.h"
 #include "game/levels/level428.h"
@@ -48,14 +51,14 @@ std::shared_ptr<AllLevels> make(rt::Container& container) {
 // One maker per scene class, in class order; each scene adds its own line.
 constexpr std::array<Maker, 35> kMakers = {
     make<Level401>,  // Level401
-    nullptr,         // Level402
+    make<Level402>,  // Level402
     make<Level403>,  // Level403
     make<Level404>,  // Level404
     nullptr,         // Level405
     make<Level406>,  // Level406
     make<Level407>,  // Level407
     make<Level408>,  // Level408
-    nullptr,         // Level409
+    make<Level409>,  // Level409
     make<Level410>,  // Level410
     make<Level411>,  // Level411
     make<Level412>,  // Level412
@@ -69,7 +72,7 @@ constexpr std::array<Maker, 35> kMakers = {
     make<Level420>,  // Level420
     make<Level421>,  // Level421
     make<Level422>,  // Level422
-    nullptr,         // Level423
+    make<Level423>,  // Level423
     make<Level424>,  // Level424
     nullptr,         // Level425
     nullptr,         // Level426

@@ -57,6 +57,14 @@ class LevelFixture : public shell_test::ShellFixture {
         target->dispatch(event);
     }
 
+    // A zoom gesture over the node; like a release it bubbles up through the scene clip.
+    void zoom(const std::string& path, double scaleX, double scaleY) {
+        rt::DisplayObject* target = node(path);
+        ASSERT_NE(target, nullptr) << path;
+        rt::ZoomEvent event(scaleX, scaleY, 10, 10);
+        target->dispatch(event);
+    }
+
     // Ticks at which a report of this type came.
     std::vector<int> ticksOf(const std::string& type) const {
         std::vector<int> ticks;

@@ -1,0 +1,40 @@
+#include "game/levels/level409.h"
+
+namespace game {
+
+Level409::Level409(rt::Container& container) : AllLevels(container, "lvl_409") {
+    clickAll_.on();
+    razdvig_.on();
+    render(&Level409::render1);
+}
+
+void Level409::clickAll() {
+    clickAllRows_.run();
+}
+
+void Level409::RAZDVIGAEM() {
+    pinchRows_.run();
+}
+
+void Level409::clickWin() {
+    clickWin_.off();
+    frame(9);
+    effect(37);
+    band(1800);
+    hintEnding();
+}
+
+void Level409::render1(rt::Event&) {
+    cues_.tick(otchet);
+}
+
+void Level409::DEL_LIS() {
+    levels::allOff({&clickAll_, &clickWin_, &razdvig_});
+}
+
+void Level409::cleanUpBeforeRemoving() {
+    DEL_LIS();
+    AllLevels::cleanUpBeforeRemoving();
+}
+
+}  // namespace game
