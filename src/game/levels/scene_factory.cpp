@@ -7,6 +7,7 @@
 #include "game/levels/level402.h"
 #include "game/levels/level403.h"
 #include "game/levels/level404.h"
+#include "game/levels/level405.h"
 #include "game/levels/level406.h"
 #include "game/levels/level407.h"
 #include "game/levels/level408.h"
@@ -18,6 +19,7 @@
 #include "game/levels/level414.h"
 #include "game/levels/level415.h"
 #include "game/levels/level416.h"
+#include "game/levels/level417.h"
 #include "game/levels/level418.h"
 #include "game/levels/level419.h"
 #include "game/levels/level420.h"
@@ -25,6 +27,8 @@
 #include "game/levels/level422.h"
 #include "game/levels/level423.h"
 #include "game/levels/level424.h"
+#include "game/levels/level425.h"
+#include "game/levels/level426.h"
 #include "game/levels/level427.h"
 #include "game/levels/level428.h"
 #include "game/levels/level429.h"
@@ -54,7 +58,7 @@ constexpr std::array<Maker, 35> kMakers = {
     make<Level402>,  // Level402
     make<Level403>,  // Level403
     make<Level404>,  // Level404
-    nullptr,         // Level405
+    make<Level405>,  // Level405
     make<Level406>,  // Level406
     make<Level407>,  // Level407
     make<Level408>,  // Level408
@@ -66,7 +70,7 @@ constexpr std::array<Maker, 35> kMakers = {
     make<Level414>,  // Level414
     make<Level415>,  // Level415
     make<Level416>,  // Level416
-    nullptr,         // Level417
+    make<Level417>,  // Level417
     make<Level418>,  // Level418
     make<Level419>,  // Level419
     make<Level420>,  // Level420
@@ -74,8 +78,8 @@ constexpr std::array<Maker, 35> kMakers = {
     make<Level422>,  // Level422
     make<Level423>,  // Level423
     make<Level424>,  // Level424
-    nullptr,         // Level425
-    nullptr,         // Level426
+    make<Level425>,  // Level425
+    make<Level426>,  // Level426
     make<Level427>,  // Level427
     make<Level428>,  // Level428
     make<Level429>,  // Level429
