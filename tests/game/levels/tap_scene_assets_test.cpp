@@ -114,6 +114,10 @@ const Scene SCENES[] = {
      {"z_but", "z_lop1", "z_lop2"},
      {{"pole1.lop1", {1, 2, 5}}, {"pole2.lop2", {1, 4, 5}}},
      true},
+    {26, "lvl_426", 11, 6, {"z_wc", "z_her"}, {}, true},
+    {5, "lvl_405", 7, 4, {"z_her", "z_pauk", "z_skov"}, {{"skov", {1, 7}}}, true},
+    {17, "lvl_417", 6, 3, {"z_her"}, {}, true},
+    {25, "lvl_425", 5, 4, {"z_her"}, {{"her", {1, 4, 5}}}, true},
 };
 
 class TapSceneAssetsTest : public levels_test::LevelFixture {
