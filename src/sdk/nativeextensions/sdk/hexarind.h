@@ -9,10 +9,13 @@
 #include "runtime/event_dispatcher.h"
 #include "runtime/input.h"
 #include "runtime/native.h"
+#include "sdk/nativeextensions/sdk/data/playerdata/perk_item_data.h"
 #include "sdk/nativeextensions/sdk/data/tracking_records.h"
+#include "sdk/nativeextensions/sdk/helpers/dailybonus/daily_bonus.h"
 #include "sdk/nativeextensions/sdk/helpers/gamedata/hexarind_game_data_helper.h"
 #include "sdk/nativeextensions/sdk/helpers/json_helper.h"
 #include "sdk/nativeextensions/sdk/helpers/playerdata/player_data_helper.h"
+#include "sdk/nativeextensions/sdk/helpers/playerdata/unique_player_item.h"
 #include "sdk/nativeextensions/sdk/helpers/promotions/promotions_helper.h"
 
 namespace sdk {
@@ -127,6 +130,90 @@ class Hexarind : public rt::EventDispatcher {
     void PreloadItemAndBundleImages();
     void LoadImage(const Text& localPath);
 
+    // Player and game data. Nothing changes here: the native half applies each change and
+    // answers with the new player data in a later status.
+    using PerkList = std::optional<std::vector<data::playerdata::PerkItemData>>;
+    using UniquePlayerItem = helpers::playerdata::UniquePlayerItem;
+    Text GetHexarindGameDataFromSdk();
+    Text GetWalletFromSdk();
+    Text GetInventoryFromSdk();
+    void AddCurrencyToWallet(std::int32_t currencyId, std::int32_t amount, const Text& reason,
+                             const Text& location, const Text& reasonDetails = std::nullopt,
+                             const Text& transactionId = std::nullopt);
+    void SubtractCurrencyFromWallet(std::int32_t currencyId, std::int32_t amount,
+                                    const Text& reason, const Text& location,
+                                    const Text& reasonDetails = std::nullopt,
+                                    const Text& transactionId = std::nullopt);
+    void AddItemToInventory(std::int32_t itemId, std::int32_t amount, const Text& reason,
+                            const Text& location, const Text& reasonDetails = std::nullopt,
+                            const Text& transactionId = std::nullopt);
+    void SubtractItemFromInventory(std::int32_t itemId, std::int32_t amount, const Text& reason,
+                                   const Text& location, const Text& reasonDetails = std::nullopt,
+                                   const Text& transactionId = std::nullopt);
+    // Null off the phones. A unique id with a blank is refused with std::invalid_argument.
+    std::shared_ptr<UniquePlayerItem> CreateUniqueItem(std::int32_t itemId,
+                                                       const Text& uniqueId = std::nullopt);
+    void AddUniqueItemToInventory(const UniquePlayerItem& uniquePlayerItem, const Text& reason,
+                                  const Text& location, const Text& reasonDetails,
+                                  const Text& transactionId);
+    void UpdateUniqueItemFromInventory(const UniquePlayerItem& uniquePlayerItem, const Text& reason,
+                                       const Text& location, const Text& reasonDetails,
+                                       const Text& transactionId);
+    // A null item is sent as the absent text.
+    void RemoveUniqueItemFromInventory(const UniquePlayerItem* uniquePlayerItem, const Text& reason,
+                                       const Text& location, const Text& reasonDetails,
+                                       const Text& transactionId);
+    void BuyBundle(std::int32_t bundleId, const Text& reason, const Text& location,
+                   const Text& reasonDetails = std::nullopt,
+                   const Text& transactionId = std::nullopt,
+                   const PerkList& perkItems = std::nullopt);
+    void OpenGacha(std::int32_t gachaId, const Text& reason, const Text& location,
+                   const Text& reasonDetails = std::nullopt,
+                   const PerkList& perkItems = std::nullopt);
+    void SetCurrencyLimit(std::int32_t currencyId, std::int32_t limit);
+    void SetItemLimit(std::int32_t itemId, std::int32_t limit);
+    void ResetPlayerData();
+    void ResetInventory();
+    void ResetWallet();
+    // Asks the native half to send the player data again.
+    void UpdatePlayerData();
+    void processUserDataTransactions(const Text& transactions, const Text& reason,
+                                     const Text& location, const Text& reasonDetails,
+                                     const Text& transactionId);
+
+    // Login and cloud data.
+    void UserLogin(const Text& socialId, const Text& socialProvider, const Text& socialToken,
+                   const JsonValue& socialValidationData = std::nullopt);
+    void UserLogout(bool global);
+    void UserPlayAsGuest();
+    void ShowUnauthorizedDialog(const Text& title, const Text& message, const Text& loginText,
+                                const Text& playAsGuestText);
+    bool IsLoggedIn();
+    void RequestUserData();
+    void MergeUserData(const Text& mergeData, const Text& mergeType);
+    void ShowMergeConflictDialog(const Text& title, const Text& message,
+                                 const Text& localButtonText, const Text& remoteButtonText,
+                                 const Text& mergeButtonText = std::nullopt);
+    void ShowSyncErrorDialog(const Text& title, const Text& message,
+                             const Text& startMergeButtonText);
+    void ShowMergeFailedDialog(const Text& title, const Text& message, const Text& retryButtonText,
+                               const Text& mergeData, const Text& mergeType);
+    void ResetData();
+
+    // Game state.
+    void SetPrivateGameState(const Text& gameState);
+    Text GetPrivateGameState();
+    void SetPublicGameState(const Text& gameState);
+    Text GetPublicGameState();
+    void GetOtherUsersGameState(const Text& provider, const Text& userIdsList);
+
+    // Daily bonus.
+    void RequestDailyBonus();
+    void ShowDailyBonus();
+    // Absent off the phones.
+    std::optional<helpers::dailybonus::DailyBonus> GetDailyBonusConfig();
+    void CollectDailyBonus();
+
     // Tracking.
     void SendCustomEvent(const Text& eventName, const JsonValue& eventParams = std::nullopt);
     void TrackMilestoneAchievedEvent(const Text& name);
@@ -176,6 +263,8 @@ class Hexarind : public rt::EventDispatcher {
 
   protected:
     void CheckPrivacyPolicy();
+    // Shows the native half's bonus screen; a subclass may show one of its own instead.
+    virtual void ShowDailyBonusNative();
     virtual void OnInvokeEvent(rt::InvokeEvent& event);
 
   private:
@@ -209,6 +298,11 @@ class Hexarind : public rt::EventDispatcher {
     // Calls "ffi" plus the operation's name with its first letter in upper case.
     Json native(std::string_view operation, std::vector<Json> args = {});
     Json nativeFunction(const std::string& function, std::vector<Json> args = {});
+    // The three unique-item changes: the item written as the catalogue's record with the
+    // instance's own fields, or null when there is no item.
+    void sendUniqueItem(const char* operation, const UniquePlayerItem* item, const Text& reason,
+                        const Text& location, const Text& reasonDetails, const Text& transactionId,
+                        bool withoutCatalogueItemSendsNothing);
     // A tracking wrapper: its log line, then the event.
     void track(std::string_view logName, const char* eventName, const JsonValue& params);
 

@@ -1,50 +1,13 @@
 // The thin operations of the bridge: each tests the platform, logs its name, calls its native
 // function with its arguments in order and converts the answer.
-#include <cmath>
-
 #include "sdk/nativeextensions/sdk/hexarind.h"
+#include "sdk/nativeextensions/sdk/hexarind_args.h"
 
 namespace sdk {
 
 using helpers::JSONHelper;
 
-namespace {
-
-Json arg(const Text& text) {
-    return text ? Json(*text) : Json(nullptr);
-}
-
-// Whole reals go out as JSON integers, so the native half sees 1, not 1.0.
-Json arg(double number) {
-    if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 9.0e15)
-        return Json(static_cast<std::int64_t>(number));
-    return Json(number);
-}
-
-Json arg(std::int32_t number) {
-    return Json(number);
-}
-
-Json arg(bool flag) {
-    return Json(flag);
-}
-
-Text asText(const Json& answer) {
-    if (answer.is_string()) return answer.get<std::string>();
-    return std::nullopt;
-}
-
-double asNumber(const Json& answer) {
-    return answer.is_number() ? answer.get<double>() : 0;
-}
-
-// A text answer read as a number: the empty or absent text 0, other text NaN, no text 0.
-double textAsNumber(const Json& answer) {
-    if (!answer.is_string()) return 0;
-    return JSONHelper::NumberFromText(answer.get_ref<const std::string&>());
-}
-
-}  // namespace
+using namespace operation_args;
 
 // ---- Start-up and consent ----
 

@@ -41,6 +41,10 @@ Json toJson(const Text& text) {
     return text ? Json(*text) : Json(nullptr);
 }
 
+Json toJson(const JsonValue& value) {
+    return value ? *value : Json(nullptr);
+}
+
 Json toJson(double number) {
     return std::isnan(number) ? Json(nullptr) : Json(number);
 }

@@ -46,6 +46,13 @@ class JsonFields {
         field = value ? Record::FromJSONObject(*value) : Record::FromJSONObject(std::nullopt);
     }
 
+    // A part that may be missing: made from the key's value when the key holds one, else
+    // left absent.
+    template <class Record>
+    void readPart(const char* key, std::optional<Record>& field) const {
+        if (const Json* value = find(key)) field = Record::FromJSONObject(*value);
+    }
+
     const JsonValue& source() const { return source_; }
 
   private:
@@ -66,8 +73,28 @@ struct Record {
     }
 };
 
-// The JSON writer's form of record fields: absent and NaN become null.
+// The JSON writer's form of record fields: absent and NaN become null, records become
+// objects of all their fields, lists arrays.
 Json toJson(const Text& text);
 Json toJson(double number);
+Json toJson(const JsonValue& value);
+
+template <class R>
+Json toJson(const std::vector<R>& list) {
+    Json array = Json::array();
+    for (const R& record : list)
+        array.push_back(record.toJson());
+    return array;
+}
+
+template <class R>
+Json toJson(const std::optional<std::vector<R>>& list) {
+    return list ? toJson(*list) : Json(nullptr);
+}
+
+template <class R>
+Json toJson(const std::optional<R>& record) {
+    return record ? record->toJson() : Json(nullptr);
+}
 
 }  // namespace sdk::data

@@ -20,11 +20,13 @@ PlayerDataUpdatedEvent::PlayerDataUpdatedEvent(const JsonValue& eventParams)
     : rt::Event(SDKEvents::PLAYER_DATA_UPDATED, false, false) {
     data::JsonFields fields(eventParams);
     fields.read("reason", reason);
+    fields.readPart("updatedData", updatedData);
 }
 
 std::string PlayerDataUpdatedEvent::toString() const {
-    return describeEvent("nativeextensions.sdk.events.userdata.PlayerDataUpdatedEvent", type(),
-                         {{"reason", showValue(reason)}});
+    return describeEvent(
+        "nativeextensions.sdk.events.userdata.PlayerDataUpdatedEvent", type(),
+        {{"reason", showValue(reason)}, {"updatedData", showRecord(data::toJson(updatedData))}});
 }
 
 PlayerDataEmptyGachaEvent::PlayerDataEmptyGachaEvent()
@@ -36,12 +38,12 @@ std::string_view PlayerDataEmptyGachaEvent::qualifiedName() const {
 
 PlayerDataNewUniqueItemEvent::PlayerDataNewUniqueItemEvent(const JsonValue& eventParams)
     : rt::Event(SDKEvents::PLAYER_DATA_NEW_UNIQUE_ITEM, false, false) {
-    (void)eventParams;
+    data::JsonFields(eventParams).readRecord("uniqueItem", uniqueItem);
 }
 
 std::string PlayerDataNewUniqueItemEvent::toString() const {
     return describeEvent("nativeextensions.sdk.events.userdata.PlayerDataNewUniqueItemEvent",
-                         type(), {});
+                         type(), {{"uniqueItem", showRecord(uniqueItem.toJson())}});
 }
 
 UserDataErrorEvent::UserDataErrorEvent(const JsonValue& eventParams)
@@ -76,12 +78,15 @@ std::string OtherUsersGameStateDataLoadedEvent::toString() const {
 
 UserDataMergeConflictEvent::UserDataMergeConflictEvent(const JsonValue& eventParams)
     : rt::Event(SDKEvents::USER_DATA_MERGE_CONFLICT, false, false) {
-    (void)eventParams;
+    data::JsonFields fields(eventParams);
+    fields.readRecord("localData", localData);
+    fields.readRecord("remoteData", remoteData);
 }
 
 std::string UserDataMergeConflictEvent::toString() const {
     return describeEvent("nativeextensions.sdk.events.userdata.UserDataMergeConflictEvent", type(),
-                         {});
+                         {{"localData", showRecord(localData.toJson())},
+                          {"remoteData", showRecord(remoteData.toJson())}});
 }
 
 UserDataMergeSuccessfulEvent::UserDataMergeSuccessfulEvent()

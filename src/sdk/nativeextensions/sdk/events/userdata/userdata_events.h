@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "runtime/event.h"
+#include "sdk/nativeextensions/sdk/data/playerdata/player_data.h"
+#include "sdk/nativeextensions/sdk/data/userdata/merge_conflict_data.h"
 #include "sdk/nativeextensions/sdk/events/sdk_event_error.h"
 #include "sdk/nativeextensions/sdk/events/sdk_event_no_params.h"
 #include "sdk/nativeextensions/sdk/helpers/json_helper.h"
@@ -24,6 +26,8 @@ class PlayerDataUpdatedEvent : public rt::Event {
     std::string toString() const override;
 
     Text reason;
+    // The one record of the SDK events that may be absent: only read when sent.
+    std::optional<data::playerdata::PlayerDataUpdatedData> updatedData;
 };
 
 class PlayerDataEmptyGachaEvent : public SDKEventNoParams {
@@ -38,6 +42,8 @@ class PlayerDataNewUniqueItemEvent : public rt::Event {
   public:
     explicit PlayerDataNewUniqueItemEvent(const JsonValue& eventParams);
     std::string toString() const override;
+
+    data::playerdata::UniquePlayerItemData uniqueItem;
 };
 
 class UserDataErrorEvent : public SDKEventError {
@@ -69,6 +75,9 @@ class UserDataMergeConflictEvent : public rt::Event {
   public:
     explicit UserDataMergeConflictEvent(const JsonValue& eventParams);
     std::string toString() const override;
+
+    data::userdata::MergeConflictData localData;
+    data::userdata::MergeConflictData remoteData;
 };
 
 class UserDataMergeSuccessfulEvent : public SDKEventNoParams {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "sdk/nativeextensions/sdk/data/json_fields.h"
+
+namespace sdk::data::playerdata {
+
+struct PerkPriceReduction : Record<PerkPriceReduction> {
+    std::int32_t currencyId = 0;
+    std::int32_t discountValue = 0;
+
+    void readFields(const JsonFields& fields);
+    Json toJson() const;
+};
+
+struct PerkAddition : Record<PerkAddition> {
+    std::int32_t id = 0;
+    Text type;
+    Text additionValue;
+
+    void readFields(const JsonFields& fields);
+    Json toJson() const;
+};
+
+struct PerkGachaWeight : Record<PerkGachaWeight> {
+    std::int32_t id = 0;
+    Text type;
+    std::int32_t weight = 0;
+
+    void readFields(const JsonFields& fields);
+    Json toJson() const;
+};
+
+// A perk that may go with a bundle purchase or a gacha opening. Its lists are never absent.
+struct PerkItemData : Record<PerkItemData> {
+    Text name;
+    std::optional<std::vector<PerkPriceReduction>> priceReductions =
+        std::vector<PerkPriceReduction>{};
+    std::optional<std::vector<PerkAddition>> additions = std::vector<PerkAddition>{};
+    std::optional<std::vector<PerkGachaWeight>> gachaWeights = std::vector<PerkGachaWeight>{};
+
+    void readFields(const JsonFields& fields);
+    Json toJson() const;
+};
+
+}  // namespace sdk::data::playerdata
