@@ -82,7 +82,13 @@ SdkStandIn::SdkStandIn(rt::ExtensionContext& context, SdkStandInOptions options)
     : context_(context),
       options_(std::move(options)),
       state_(rt::Context::current().storage().dataDir() / "sdk.json"),
-      config_(loadGameConfig(options_)) {
+      config_(loadGameConfig(options_)),
+      playerData_(
+          state_, options_.dataFiles,
+          [this](const char* code, std::optional<json> payload) {
+              raise(code, std::move(payload));
+          },
+          [] { return rt::Context::current().system().date(); }, random_) {
     if (options_.seed) {
         random_.seed(*options_.seed ^ 0x5d4bf1a3c27e9061ull);
     } else {
@@ -179,6 +185,7 @@ const std::map<std::string, SdkStandIn::Handler, std::less<>>& SdkStandIn::handl
 json SdkStandIn::call(const std::string& function, const std::vector<json>& args) {
     auto it = handlers().find(function);
     if (it == handlers().end()) {
+        if (auto answer = playerData_.call(function, args)) return *answer;
         // A function this half does not know answers nothing; it is reported once.
         if (unknownSeen_.insert(function).second)
             rt::Context::current().system().debugTrace("sdk stand-in: no answer for " + function);

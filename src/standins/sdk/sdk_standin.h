@@ -15,6 +15,7 @@
 
 #include "runtime/native.h"
 #include "standins/sdk/consent_prompt.h"
+#include "standins/sdk/player_data_standin.h"
 #include "standins/sdk/sdk_state.h"
 
 namespace standins::sdk {
@@ -115,6 +116,7 @@ class SdkStandIn : public rt::NativeExtension {
     bool configSentAfterInit_ = false;
     std::mt19937_64 random_;
     std::unique_ptr<ConsentPrompt> prompt_;
+    PlayerDataStandIn playerData_;
 };
 
 // Makes the stand-in the native half of every context whose identifier ends in ID_SUFFIX.

@@ -90,6 +90,17 @@ std::optional<std::string> SdkState::text(const char* key) const {
     return it->get<std::string>();
 }
 
+std::optional<json> SdkState::value(const char* key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return *it;
+}
+
+void SdkState::setValue(const char* key, const json& value) {
+    values_[key] = value;
+    save();
+}
+
 void SdkState::setAge(int age) {
     values_["age"] = age;
     save();
