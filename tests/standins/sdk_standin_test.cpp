@@ -59,6 +59,14 @@ class StandInTest : public ::testing::Test {
         return out;
     }
 
+    // The codes of the statuses raised so far, without their payloads.
+    std::vector<std::string> deliveredCodes() {
+        auto out = delivered();
+        for (auto& status : out)
+            status = status.substr(0, status.find(' '));
+        return out;
+    }
+
     std::vector<std::string> traceLines(const std::string& prefix) {
         std::vector<std::string> lines;
         std::istringstream in(trace_.str());
@@ -212,18 +220,56 @@ TEST_F(StandInTest, AnUnreadableRemoteConfigurationFallsBackToTheShippedOne) {
 }
 
 TEST_F(StandInTest, ConfigurationUpdatesComeOnRequestAndOnIosOnceAfterInitialisation) {
+    const std::vector<std::string> dataAfterInit = {"GAME_DATA_AVAILABLE"};
+    auto withData = [&](std::vector<std::string> codes) {
+        codes.insert(codes.end(), dataAfterInit.begin(), dataAfterInit.end());
+        return codes;
+    };
     auto& android = start();
     android.call("ffiInit", {true, false, nullptr});
-    EXPECT_EQ(delivered(), std::vector<std::string>{"INITIALIZATION_COMPLETED"});
+    EXPECT_EQ(deliveredCodes(), withData({"INITIALIZATION_COMPLETED"}));
     android.call("ffiRequestGameConfig");
     EXPECT_EQ(delivered(), std::vector<std::string>{"CONFIG_UPDATED"});
 
     auto& ios = start({}, rt::Persona::Ios);
     ios.call("ffiInit", {true, false, nullptr});
-    EXPECT_EQ(delivered(),
-              (std::vector<std::string>{"INITIALIZATION_COMPLETED", "CONFIG_UPDATED"}));
+    EXPECT_EQ(deliveredCodes(), withData({"INITIALIZATION_COMPLETED", "CONFIG_UPDATED"}));
     ios.call("ffiInit", {true, false, nullptr});
-    EXPECT_EQ(delivered(), std::vector<std::string>{"INITIALIZATION_COMPLETED"});
+    EXPECT_EQ(deliveredCodes(), withData({"INITIALIZATION_COMPLETED"}));
+}
+
+TEST_F(StandInTest, InitialisationSendsTheCatalogueFromItsDataFile) {
+    fs::path files = dataDir / "files";
+    fs::create_directories(files);
+    std::ofstream(files / "catalogue.json") << R"({"items":[{"id":4}]})";
+    SdkStandInOptions options;
+    options.dataFiles = files;
+    start(options).call("ffiInit", {true, false, nullptr});
+    EXPECT_EQ(delivered(),
+              (std::vector<std::string>{"INITIALIZATION_COMPLETED",
+                                        R"(GAME_DATA_AVAILABLE {"items":[{"id":4}]})"}));
+}
+
+TEST_F(StandInTest, PromotionsComeFromTheirDataFile) {
+    auto& shipped = start();
+    shipped.call("ffiRequestPromotions");
+    auto statuses = delivered();
+    ASSERT_EQ(statuses.size(), 1u);
+    json payload = json::parse(statuses[0].substr(statuses[0].find(' ') + 1));
+    ASSERT_TRUE(payload["promotions"].is_string());
+    EXPECT_EQ(json::parse(payload["promotions"].get<std::string>()),
+              json::parse(shipped.call("ffiGetAllPromotions").get<std::string>()));
+    EXPECT_EQ(statuses[0].substr(0, statuses[0].find(' ')), "PROMOTIONS_AVAILABLE");
+
+    fs::path files = dataDir / "files";
+    fs::create_directories(files);
+    std::ofstream(files / "promotions.json") << R"({"promotions":[]})";
+    SdkStandInOptions options;
+    options.dataFiles = files;
+    auto& none = start(options);
+    none.call("ffiRequestPromotions");
+    EXPECT_EQ(delivered(), std::vector<std::string>{"PROMOTIONS_NOT_AVAILABLE"});
+    EXPECT_EQ(none.call("ffiGetAllPromotions"), "[]");
 }
 
 TEST_F(StandInTest, TrackedEventsAreAppendedAndTraced) {
@@ -294,7 +340,6 @@ TEST_F(StandInTest, EveryShippedPromotionIconIsInTheShippedCache) {
 TEST_F(StandInTest, RequestsAnswerWithTheirFamilysStatus) {
     auto& ext = start();
     const std::pair<const char*, const char*> cases[] = {
-        {"ffiRequestPromotions", "PROMOTIONS_NOT_AVAILABLE"},
         {"ffiRequestSplashScreen", "SPLASH_SCREEN_NOT_AVAILABLE"},
         {"ffiRequestLiveEvent", "LIVE_EVENT_NOT_AVAILABLE"},
         {"ffiRequestLocalization", "LOCALIZATION_NOT_AVAILABLE"},

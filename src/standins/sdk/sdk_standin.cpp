@@ -320,7 +320,25 @@ json SdkStandIn::init(const Args&) {
         configSentAfterInit_ = true;
         raise("CONFIG_UPDATED");
     }
+    sendCatalogue();
     return json();
+}
+
+json SdkStandIn::servedData(const char* file, const char* fallback) const {
+    std::string why;
+    for (const char* name : {file, fallback}) {
+        if (name == nullptr) continue;
+        auto path = options_.dataFiles / name;
+        if (auto data = readJsonFile(path, why)) return *data;
+        std::cerr << "pxm2: the SDK data file " << path.string() << ' ' << why << '\n';
+    }
+    return json::object();
+}
+
+// As the phone library does once it is initialised; the player's data comes from the
+// player-data half.
+void SdkStandIn::sendCatalogue() {
+    raise("GAME_DATA_AVAILABLE", servedData("catalogue.json", "defaultGameData.json"));
 }
 
 json SdkStandIn::requestServerTime(const Args&) {
@@ -463,12 +481,20 @@ json SdkStandIn::getLocalization(const Args& args) {
 }
 
 json SdkStandIn::requestPromotions(const Args&) {
-    raise("PROMOTIONS_NOT_AVAILABLE");
+    json served = servedData("promotions.json", nullptr);
+    auto list = served.find("promotions");
+    if (list == served.end() || !list->is_array() || list->empty()) {
+        raise("PROMOTIONS_NOT_AVAILABLE");
+    } else {
+        raise("PROMOTIONS_AVAILABLE", json{{"promotions", compact(*list)}});
+    }
     return json();
 }
 
 json SdkStandIn::getAllPromotions(const Args&) {
-    return "[]";
+    json served = servedData("promotions.json", nullptr);
+    auto list = served.find("promotions");
+    return compact(list != served.end() && list->is_array() ? *list : json::array());
 }
 
 json SdkStandIn::noSplashScreen(const Args&) {

@@ -94,6 +94,9 @@ class SdkStandIn : public rt::NativeExtension {
     Json getFirebaseValue(const Args&);
     Json requestLocalization(const Args&);
     Json getLocalization(const Args&);
+    // The catalogue, player data and promotions served from the data files.
+    Json servedData(const char* file, const char* fallback) const;
+    void sendCatalogue();
     Json requestPromotions(const Args&);
     Json getAllPromotions(const Args&);
     Json noSplashScreen(const Args&);
