@@ -47,8 +47,11 @@ nlohmann::json ExtensionContext::call(const std::string& function,
     if (auto text = extension_->logText(function, args)) {
         trace.line("nativelog " + *text);
     } else {
+        nlohmann::json shown(args);
+        for (std::size_t i : extension_->secretArguments(function))
+            if (i < args.size() && args[i].is_string()) shown[i] = "***";
         trace.line("native " + function + " " +
-                   nlohmann::json(args).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+                   shown.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
     return extension_->call(function, args);
 }

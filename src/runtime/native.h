@@ -39,6 +39,10 @@ class NativeExtension {
                                                const std::vector<nlohmann::json>& /*args*/) const {
         return std::nullopt;
     }
+    // Positions of arguments that carry secrets (tokens); the trace shows them masked.
+    virtual std::vector<std::size_t> secretArguments(const std::string& /*function*/) const {
+        return {};
+    }
 };
 
 // The script side's handle on a native half. Statuses it raises are queued and delivered as

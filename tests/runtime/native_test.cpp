@@ -24,6 +24,10 @@ class EchoExtension : public rt::NativeExtension {
         if (function != "ffiLogNative") return std::nullopt;
         return args.at(0).get<std::string>();
     }
+    std::vector<std::size_t> secretArguments(const std::string& function) const override {
+        if (function == "ffiLogin") return {1, 5};
+        return {};
+    }
 
   private:
     rt::ExtensionContext& context_;
@@ -68,6 +72,11 @@ TEST_F(NativeTest, ACallIsTracedWithItsArgumentsAndReturnsTheAnswer) {
 TEST_F(NativeTest, ACallWithBrokenTextIsStillTraced) {
     EXPECT_EQ(extension_->call("ffiTrackEvent", {std::string("caf\xC3")}), "answer of ffiTrackEvent");
     EXPECT_EQ(takeTrace(), (std::vector<std::string>{"native ffiTrackEvent [\"caf\xEF\xBF\xBD\"]"}));
+}
+
+TEST_F(NativeTest, SecretArgumentsAreMaskedInTheTraceButReachTheNativeSide) {
+    EXPECT_EQ(extension_->call("ffiLogin", {"player", "tok-123", nullptr}), "answer of ffiLogin");
+    EXPECT_EQ(takeTrace(), (std::vector<std::string>{"native ffiLogin [\"player\",\"***\",null]"}));
 }
 
 TEST_F(NativeTest, AnErrorOfTheNativeSideReachesTheCaller) {

@@ -146,8 +146,7 @@ void AllLevels::renderOff() {
 }
 
 void AllLevels::send(const char* type) {
-    AllEvents event(type);
-    dispatch(event);
+    AllEvents::send(*this, type);
 }
 
 void AllLevels::end(const char* type) {

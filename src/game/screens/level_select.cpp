@@ -88,8 +88,7 @@ rt::Clip* LevelSelect::child(const char* path) const {
 }
 
 void LevelSelect::dispatch(const char* type) {
-    AllEvents event(type);
-    menu_.dispatch(event);
+    AllEvents::send(menu_, type);
 }
 
 bool LevelSelect::buttonLive(int i) const {

@@ -212,8 +212,7 @@ void MainMenu::REAL_START_NEW_GAME() {
 }
 
 void MainMenu::leaveForLevel() {
-    AllEvents event(AllEvents::VYBOR_UROVNIA);
-    dispatch(event);
+    AllEvents::send(*this, AllEvents::VYBOR_UROVNIA);
 }
 
 // Level selection.
@@ -311,8 +310,7 @@ void MainMenu::clickLangPick(rt::Event& event) {
     if (auto* lang = clipAt(table_.get(), "btn_setngs.lang")) lang->gotoAndStop(k);
     for (const char* path : LOCALISED_CLIPS)
         relocalise(clipAt(table_.get(), path));
-    AllEvents saving(AllEvents::SAVING_FUNCTION);
-    dispatch(saving);
+    AllEvents::send(*this, AllEvents::SAVING_FUNCTION);
     closeLanguagePanel();
 }
 

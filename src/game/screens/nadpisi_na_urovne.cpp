@@ -16,10 +16,6 @@ using PC = PhisicConstants;
 constexpr int HINT_SOUND = 379;
 constexpr int HINT_FRAME = 4;
 
-void send(rt::EventDispatcher& from, const char* type) {
-    AllEvents event(type);
-    from.dispatch(event);
-}
 
 }  // namespace
 
@@ -99,7 +95,7 @@ void NadpisiNaUrovne::renderClose(rt::Event&) {
     menu->unlisten(rt::Event::FRAME, this, &NadpisiNaUrovne::renderClose);
     // The shell tears the bar down and may build the next one in answer; nothing of this
     // attempt's bar is touched after it.
-    send(*this, AllEvents::RESTART_LEVEL);
+    AllEvents::send(*this, AllEvents::RESTART_LEVEL);
 }
 
 void NadpisiNaUrovne::endOpening() {
@@ -112,7 +108,7 @@ void NadpisiNaUrovne::clickHint(rt::Event&) {
     if (closing_ || PC::HINTS_BOO) return;
     playPressChild(control("hint"), 2);
     PC::HINTS_BOO = true;
-    send(*this, AllEvents::START_HINT);
+    AllEvents::send(*this, AllEvents::START_HINT);
     Zvuki::PLAY_PROMO(HINT_SOUND);
 }
 
@@ -121,7 +117,7 @@ void NadpisiNaUrovne::clickReturn(rt::Event&) {
     playPress(control("returnmain"), 2);
     game::clickSound();
     PC::GOTOMAIN = true;
-    send(*this, AllEvents::GO_TO_MENU);
+    AllEvents::send(*this, AllEvents::GO_TO_MENU);
 }
 
 void NadpisiNaUrovne::clickSound(rt::Event&) {

@@ -20,10 +20,6 @@ constexpr int WIN_SOUND = 3;
 constexpr int LOSS_SOUND = 4;
 constexpr const char* PANEL = "between_fly";
 
-void send(rt::EventDispatcher& from, const char* type) {
-    AllEvents event(type);
-    from.dispatch(event);
-}
 
 // The controls of a table, by their path from the table; each is wired where the showing
 // says and unwired, as far as the table has it, when the screen closes.
@@ -191,34 +187,34 @@ void PromezMenu::pressed(const char* name) {
 // away.
 void PromezMenu::clickNext(rt::Event&) {
     pressed("next");
-    send(*this, AllEvents::NEXT_LEVEL);
+    AllEvents::send(*this, AllEvents::NEXT_LEVEL);
 }
 
 void PromezMenu::clickRestart(rt::Event&) {
     pressed("restart");
-    send(*this, AllEvents::RESTART_LEVEL);
+    AllEvents::send(*this, AllEvents::RESTART_LEVEL);
 }
 
 void PromezMenu::clickMain(rt::Event&) {
     pressed("mainmenu");
-    send(*this, AllEvents::GO_TO_MENU);
+    AllEvents::send(*this, AllEvents::GO_TO_MENU);
 }
 
 void PromezMenu::clickStartGame(rt::Event&) {
-    send(*this, AllEvents::START_NEW_AFTER_END);
+    AllEvents::send(*this, AllEvents::START_NEW_AFTER_END);
 }
 
 void PromezMenu::clickSeries(rt::Event&) {
     playPress(clipAt(table_.get(), "between_fly.zqvuests"), 2);
     clickSound();
-    send(*this, AllEvents::GOTOCOMICS);
+    AllEvents::send(*this, AllEvents::GOTOCOMICS);
 }
 
 void PromezMenu::clickSubmit(rt::Event&) {
     if (table_)
         if (auto* submit = table_->find<rt::Clip>("between_fly.submitscore"))
             submit->gotoAndStop(2);
-    send(*this, AllEvents::SUBMIT_SCORE);
+    AllEvents::send(*this, AllEvents::SUBMIT_SCORE);
 }
 
 void PromezMenu::clickRate(rt::Event&) {

@@ -81,8 +81,7 @@ void ZQV_Universe::closing() {
 
 void ZQV_Universe::closed() {
     // The last fade goes with DESTROY.
-    AllEvents event(AllEvents::SMENA_GRAFIKI);
-    dispatch(event);
+    AllEvents::send(*this, AllEvents::SMENA_GRAFIKI);
 }
 
 void ZQV_Universe::wire(bool on) {

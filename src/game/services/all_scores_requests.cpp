@@ -37,8 +37,7 @@ rt::GameServicesPackage& ALLScores::games() {
 }
 
 void ALLScores::send(const char* type) {
-    AllEvents event(type);
-    dispatch(event);
+    AllEvents::send(*this, type);
 }
 
 // ---- Start ----

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/event.h"
+#include "runtime/event_dispatcher.h"
 
 namespace game {
 
@@ -40,6 +41,12 @@ class AllEvents : public rt::Event {
     }
     std::string toString() const override { return formatToString("AllEvents"); }
     bool traced() const override { return true; }
+
+    // Sends a fresh event of that type from the sender.
+    static void send(rt::EventDispatcher& from, std::string type) {
+        AllEvents event(std::move(type));
+        from.dispatch(event);
+    }
 };
 
 }  // namespace game

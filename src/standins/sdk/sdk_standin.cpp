@@ -194,6 +194,13 @@ json SdkStandIn::call(const std::string& function, const std::vector<json>& args
     return (this->*(it->second))(args);
 }
 
+std::vector<std::size_t> SdkStandIn::secretArguments(const std::string& function) const {
+    // The social login's token and a reward token.
+    if (function == "ffiUserLogin") return {2};
+    if (function == "ffiClaimToken") return {0};
+    return {};
+}
+
 std::optional<std::string> SdkStandIn::logText(const std::string& function,
                                                const std::vector<json>& args) const {
     if (function != "ffiLogNative") return std::nullopt;

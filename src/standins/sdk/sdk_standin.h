@@ -41,6 +41,7 @@ class SdkStandIn : public rt::NativeExtension {
 
     nlohmann::json call(const std::string& function,
                         const std::vector<nlohmann::json>& args) override;
+    std::vector<std::size_t> secretArguments(const std::string& function) const override;
     std::optional<std::string> logText(const std::string& function,
                                        const std::vector<nlohmann::json>& args) const override;
 
