@@ -31,7 +31,8 @@ void BM_RenderMainScreen(benchmark::State& state) {
         return;
     }
     const rt::Stage& stage = program.context().stage();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
     {
         app::FontBook fonts;

@@ -18,14 +18,16 @@ std::optional<T> parseNumber(const std::string& text) {
 bool languageCode(const std::string& text) {
     if (text.empty() || text.size() > 16) return false;
     for (char c : text)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.') return false;
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.')
+            return false;
     return std::isalpha(static_cast<unsigned char>(text[0]));
 }
 
 }  // namespace
 
 std::string usage() {
-    return "usage: pxm2 [--headless [--script FILE]] [--data-dir DIR] [--platform android|ios|other]\n"
+    return "usage: pxm2 [--headless [--script FILE]] [--data-dir DIR] [--platform "
+           "android|ios|other]\n"
            "            [--lang CODE] [--screen WxH] [--date YYYY-MM-DD] [--age N]\n"
            "            [--privacy accept|accept-basic|refuse] [--signin accept|refuse]\n"
            "            [--remote-config FILE] [--seed N] [--help]\n";
@@ -72,7 +74,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.platform = *persona;
         } else if (arg == "--lang") {
             auto v = value();
-            if (!v || !languageCode(*v)) return fail("--lang needs a language code such as de or zh_CN");
+            if (!v || !languageCode(*v))
+                return fail("--lang needs a language code such as de or zh_CN");
             o.lang = *v;
         } else if (arg == "--screen") {
             auto v = value();
@@ -91,7 +94,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--age") {
             auto v = value();
             auto age = v ? parseNumber<int>(*v) : std::nullopt;
-            if (!age || *age < 0 || *age > 150) return fail("--age is a whole number from 0 to 150");
+            if (!age || *age < 0 || *age > 150)
+                return fail("--age is a whole number from 0 to 150");
             o.age = age;
         } else if (arg == "--privacy") {
             auto v = value();
@@ -100,7 +104,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.privacy = *v;
         } else if (arg == "--signin") {
             auto v = value();
-            if (!v || (*v != "accept" && *v != "refuse")) return fail("--signin is accept or refuse");
+            if (!v || (*v != "accept" && *v != "refuse"))
+                return fail("--signin is accept or refuse");
             o.signin = *v;
         } else if (arg == "--remote-config") {
             auto v = value();

@@ -19,7 +19,7 @@ std::filesystem::path assetsDir();
 // The whole program but its front end: the runtime, the stand-ins and the game, wired.
 // Throws rt::AssetError when the asset library is missing or invalid.
 class Program {
-public:
+  public:
     Program(const Options& options, std::ostream* traceOut);
     ~Program();
 
@@ -27,7 +27,7 @@ public:
     rt::DisplayObject& root() { return *root_; }
     nlohmann::json state() const;
 
-private:
+  private:
     std::unique_ptr<rt::Context> context_;
     std::shared_ptr<rt::DisplayObject> root_;
 };

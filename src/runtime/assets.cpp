@@ -12,8 +12,9 @@ using nlohmann::json;
 
 bool ChildDecl::onFrame(int frame) const {
     if (frames.empty()) return true;
-    return std::any_of(frames.begin(), frames.end(),
-                       [&](const FrameSpan& span) { return frame >= span.first && frame <= span.last; });
+    return std::any_of(frames.begin(), frames.end(), [&](const FrameSpan& span) {
+        return frame >= span.first && frame <= span.last;
+    });
 }
 
 Point ChildDecl::positionAt(int frame) const {
@@ -33,10 +34,14 @@ std::optional<std::uint32_t> parseColor(std::string_view text) {
     std::uint32_t value = 0;
     for (char c : text.substr(1)) {
         value <<= 4;
-        if (c >= '0' && c <= '9') value |= static_cast<std::uint32_t>(c - '0');
-        else if (c >= 'a' && c <= 'f') value |= static_cast<std::uint32_t>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') value |= static_cast<std::uint32_t>(c - 'A' + 10);
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            value |= static_cast<std::uint32_t>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            value |= static_cast<std::uint32_t>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            value |= static_cast<std::uint32_t>(c - 'A' + 10);
+        else
+            return std::nullopt;
     }
     return value;
 }
@@ -45,7 +50,7 @@ namespace {
 
 // Reads one JSON file's symbols; every complaint names the file and the place.
 class Reader {
-public:
+  public:
     explicit Reader(std::string file) : file_(std::move(file)) {}
 
     [[noreturn]] void fail(const std::string& where, const std::string& message) const {
@@ -131,13 +136,20 @@ public:
         ChildDecl decl;
         int kinds = 0;
         for (const auto& [key, item] : value.items()) {
-            if (key == "name") decl.name = text(item, where);
-            else if (key == "symbol") decl.kind = ChildKind::Clip, decl.symbol = text(item, where), ++kinds;
-            else if (key == "zone") decl.kind = ChildKind::Zone, decl.rect = rect(item, where), ++kinds;
-            else if (key == "picture") decl.kind = ChildKind::Picture, decl.rect = rect(item, where), ++kinds;
-            else if (key == "shape") decl.kind = ChildKind::Shape, decl.rect = rect(item, where), ++kinds;
-            else if (key == "text" && item.is_array()) decl.kind = ChildKind::Text, decl.rect = rect(item, where), ++kinds;
-            else if (key == "frames") decl.frames = frames(item, where + ": frames");
+            if (key == "name")
+                decl.name = text(item, where);
+            else if (key == "symbol")
+                decl.kind = ChildKind::Clip, decl.symbol = text(item, where), ++kinds;
+            else if (key == "zone")
+                decl.kind = ChildKind::Zone, decl.rect = rect(item, where), ++kinds;
+            else if (key == "picture")
+                decl.kind = ChildKind::Picture, decl.rect = rect(item, where), ++kinds;
+            else if (key == "shape")
+                decl.kind = ChildKind::Shape, decl.rect = rect(item, where), ++kinds;
+            else if (key == "text" && item.is_array())
+                decl.kind = ChildKind::Text, decl.rect = rect(item, where), ++kinds;
+            else if (key == "frames")
+                decl.frames = frames(item, where + ": frames");
             else if (key == "at") {
                 if (item.is_array()) {
                     decl.at[1] = point(item, where + ": at");
@@ -148,26 +160,36 @@ public:
                     fail(where, "\"at\" is [x, y] or {frame: [x, y]}");
                 }
             } else if (key == "scale") {
-                if (item.is_number()) decl.scaleX = decl.scaleY = item.get<double>();
+                if (item.is_number())
+                    decl.scaleX = decl.scaleY = item.get<double>();
                 else {
                     Point s = point(item, where + ": scale");
                     decl.scaleX = s.x, decl.scaleY = s.y;
                 }
-            } else if (key == "alpha") decl.alpha = number(item, where);
-            else if (key == "visible") decl.visible = flag(item, where);
-            else if (key == "mouse") decl.mouse = flag(item, where);
-            else if (key == "color") decl.color = color(item, where);
-            else if (key == "label") decl.label = text(item, where);
-            else if (key == "content") decl.text = text(item, where);
-            else if (key == "size") decl.textSize = number(item, where);
+            } else if (key == "alpha")
+                decl.alpha = number(item, where);
+            else if (key == "visible")
+                decl.visible = flag(item, where);
+            else if (key == "mouse")
+                decl.mouse = flag(item, where);
+            else if (key == "color")
+                decl.color = color(item, where);
+            else if (key == "label")
+                decl.label = text(item, where);
+            else if (key == "content")
+                decl.text = text(item, where);
+            else if (key == "size")
+                decl.textSize = number(item, where);
             else if (key == "align") {
                 decl.align = text(item, where);
                 if (decl.align != "left" && decl.align != "centre" && decl.align != "right")
                     fail(where, "align is left, centre or right");
             } else if (key == "comment") {
-            } else fail(where, "unknown key \"" + key + "\"");
+            } else
+                fail(where, "unknown key \"" + key + "\"");
         }
-        if (kinds != 1) fail(where, "a child has exactly one of symbol, zone, picture, shape, text");
+        if (kinds != 1)
+            fail(where, "a child has exactly one of symbol, zone, picture, shape, text");
         return decl;
     }
 
@@ -185,33 +207,49 @@ public:
                 Point size = point(item, where + ": size");
                 s.width = size.x, s.height = size.y;
             } else if (key == "stop") {
-                if (item.is_string() && item.get<std::string>() == "all") s.stops.insert(0);
-                else for (const auto& span : frames(item, where + ": stop"))
-                    for (int f = span.first; f <= span.last; ++f) s.stops.insert(f);
-            } else if (key == "loop") s.loop = flag(item, where);
+                if (item.is_string() && item.get<std::string>() == "all")
+                    s.stops.insert(0);
+                else
+                    for (const auto& span : frames(item, where + ": stop"))
+                        for (int f = span.first; f <= span.last; ++f)
+                            s.stops.insert(f);
+            } else if (key == "loop")
+                s.loop = flag(item, where);
             else if (key == "actions") {
                 if (!item.is_object()) fail(where, "actions are {frame: [names]}");
                 for (const auto& [frame, names] : item.items()) {
                     int f = frameKey(frame, where + ": actions");
-                    if (names.is_string()) s.actions[f].push_back(names.get<std::string>());
+                    if (names.is_string())
+                        s.actions[f].push_back(names.get<std::string>());
                     else if (names.is_array())
-                        for (const auto& n : names) s.actions[f].push_back(text(n, where + ": actions"));
-                    else fail(where, "actions are {frame: [names]}");
+                        for (const auto& n : names)
+                            s.actions[f].push_back(text(n, where + ": actions"));
+                    else
+                        fail(where, "actions are {frame: [names]}");
                 }
             } else if (key == "labels") {
                 if (item.is_array()) {
                     int f = 1;
-                    for (const auto& label : item) s.labels[f++] = text(label, where + ": labels");
+                    for (const auto& label : item)
+                        s.labels[f++] = text(label, where + ": labels");
                 } else if (item.is_object()) {
                     for (const auto& [frame, label] : item.items())
-                        s.labels[frameKey(frame, where + ": labels")] = text(label, where + ": labels");
-                } else fail(where, "labels are a list or {frame: text}");
-            } else if (key == "box") s.box = rect(item, where + ": box");
-            else if (key == "color") s.color = color(item, where);
-            else if (key == "textColor") s.textColor = color(item, where);
-            else if (key == "textSize") s.textSize = number(item, where);
-            else if (key == "boxMouse") s.boxTakesPresses = flag(item, where);
-            else if (key == "mouse") s.mouse = flag(item, where);
+                        s.labels[frameKey(frame, where + ": labels")] =
+                            text(label, where + ": labels");
+                } else
+                    fail(where, "labels are a list or {frame: text}");
+            } else if (key == "box")
+                s.box = rect(item, where + ": box");
+            else if (key == "color")
+                s.color = color(item, where);
+            else if (key == "textColor")
+                s.textColor = color(item, where);
+            else if (key == "textSize")
+                s.textSize = number(item, where);
+            else if (key == "boxMouse")
+                s.boxTakesPresses = flag(item, where);
+            else if (key == "mouse")
+                s.mouse = flag(item, where);
             else if (key == "children") {
                 if (!item.is_array()) fail(where, "children are a list");
                 int index = 0;
@@ -222,16 +260,18 @@ public:
                     s.children.push_back(child(c, childWhere));
                 }
             } else if (key == "comment") {
-            } else fail(where, "unknown key \"" + key + "\"");
+            } else
+                fail(where, "unknown key \"" + key + "\"");
         }
         if (s.stops.count(0) != 0) {
             s.stops.clear();
-            for (int f = 1; f <= s.frames; ++f) s.stops.insert(f);
+            for (int f = 1; f <= s.frames; ++f)
+                s.stops.insert(f);
         }
         return s;
     }
 
-private:
+  private:
     std::string file_;
 };
 
@@ -252,7 +292,8 @@ void AssetLibrary::loadDirectory(const std::filesystem::path& dir) {
         if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) loadFile(file);
+    for (const auto& file : files)
+        loadFile(file);
     validate();
 }
 
@@ -276,14 +317,16 @@ void AssetLibrary::addJson(const json& document, const std::string& fileLabel) {
             if (!value.is_object()) reader.fail("symbols", "expected {name: symbol}");
             for (const auto& [name, body] : value.items()) {
                 if (symbols_.count(name) != 0)
-                    reader.fail("symbol " + name, "already defined in " + symbols_.find(name)->second.file);
+                    reader.fail("symbol " + name,
+                                "already defined in " + symbols_.find(name)->second.file);
                 symbols_.emplace(name, reader.symbol(name, body));
             }
         } else if (key == "sounds") {
             if (!value.is_object()) reader.fail("sounds", "expected {name: seconds}");
             for (const auto& [name, body] : value.items()) {
                 SoundAsset sound{name, 1.0};
-                if (body.is_number()) sound.duration = body.get<double>();
+                if (body.is_number())
+                    sound.duration = body.get<double>();
                 else if (body.is_object() && body.contains("duration"))
                     sound.duration = reader.number(body["duration"], "sound " + name);
                 else if (!body.is_null() && !body.is_object())
@@ -307,16 +350,21 @@ void AssetLibrary::validate() const {
                 reader.fail(where, what + " frame " + std::to_string(f) + " outside 1 to " +
                                        std::to_string(symbol.frames));
         };
-        for (int f : symbol.stops) checkFrame(f, "stop");
-        for (const auto& [f, _] : symbol.actions) checkFrame(f, "action");
-        for (const auto& [f, _] : symbol.labels) checkFrame(f, "label");
+        for (int f : symbol.stops)
+            checkFrame(f, "stop");
+        for (const auto& [f, _] : symbol.actions)
+            checkFrame(f, "action");
+        for (const auto& [f, _] : symbol.labels)
+            checkFrame(f, "label");
         for (const auto& child : symbol.children) {
-            std::string what = "child " + (child.name.empty() ? std::string("(unnamed)") : child.name);
+            std::string what =
+                "child " + (child.name.empty() ? std::string("(unnamed)") : child.name);
             for (const auto& span : child.frames) {
                 checkFrame(span.first, what);
                 checkFrame(span.last, what);
             }
-            for (const auto& [f, _] : child.at) checkFrame(f, what + " position");
+            for (const auto& [f, _] : child.at)
+                checkFrame(f, what + " position");
             if (child.kind == ChildKind::Clip && symbols_.find(child.symbol) == symbols_.end())
                 reader.fail(where, what + ": unknown symbol \"" + child.symbol + "\"");
         }
@@ -338,8 +386,8 @@ void AssetLibrary::validate() const {
             if (child.kind != ChildKind::Clip) continue;
             auto found = state.find(child.symbol);
             if (found != state.end() && found->second == 1)
-                throw AssetError(symbol.file, "symbol " + symbol.name + " contains itself through " +
-                                                  child.symbol);
+                throw AssetError(symbol.file, "symbol " + symbol.name +
+                                                  " contains itself through " + child.symbol);
             if (found == state.end()) visit(symbols_.find(child.symbol)->second);
         }
         state[symbol.name] = 2;
@@ -360,13 +408,15 @@ const SoundAsset* AssetLibrary::sound(std::string_view name) const {
 
 std::vector<std::string> AssetLibrary::symbolNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, _] : symbols_) names.push_back(name);
+    for (const auto& [name, _] : symbols_)
+        names.push_back(name);
     return names;
 }
 
 std::vector<std::string> AssetLibrary::soundNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, _] : sounds_) names.push_back(name);
+    for (const auto& [name, _] : sounds_)
+        names.push_back(name);
     return names;
 }
 

@@ -19,12 +19,12 @@ namespace rt {
 
 // A problem in the asset library; the message names the file.
 class AssetError : public std::runtime_error {
-public:
+  public:
     AssetError(const std::string& file, const std::string& message)
         : std::runtime_error(file + ": " + message), file_(file) {}
     const std::string& file() const { return file_; }
 
-private:
+  private:
     std::string file_;
 };
 
@@ -86,7 +86,7 @@ struct SoundAsset {
 
 // The editor-made clips, pictures, texts and sounds, described as data in JSON files.
 class AssetLibrary {
-public:
+  public:
     // Loads every .json file of the directory (sorted by name), then validates the whole.
     void loadDirectory(const std::filesystem::path& dir);
     void loadFile(const std::filesystem::path& file);
@@ -100,7 +100,7 @@ public:
     std::vector<std::string> symbolNames() const;
     std::vector<std::string> soundNames() const;
 
-private:
+  private:
     std::map<std::string, Symbol, std::less<>> symbols_;
     std::map<std::string, SoundAsset, std::less<>> sounds_;
 };

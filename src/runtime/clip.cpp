@@ -6,14 +6,18 @@
 
 namespace rt {
 
-void FrameActions::set(std::string name, Action action) { actions_[std::move(name)] = std::move(action); }
+void FrameActions::set(std::string name, Action action) {
+    actions_[std::move(name)] = std::move(action);
+}
 
 void FrameActions::clear() {
     actions_.clear();
     reported_.clear();
 }
 
-bool FrameActions::has(std::string_view name) const { return actions_.find(name) != actions_.end(); }
+bool FrameActions::has(std::string_view name) const {
+    return actions_.find(name) != actions_.end();
+}
 
 void FrameActions::run(const std::string& name, Clip& clip) {
     if (name == "stop") return clip.stop();
@@ -28,7 +32,8 @@ void FrameActions::run(const std::string& name, Clip& clip) {
 
 std::shared_ptr<Clip> Clip::create(std::string_view symbolName, std::string name) {
     const Symbol* symbol = Context::current().assets().symbol(symbolName);
-    if (symbol == nullptr) throw AssetError("assets", "unknown symbol \"" + std::string(symbolName) + "\"");
+    if (symbol == nullptr)
+        throw AssetError("assets", "unknown symbol \"" + std::string(symbolName) + "\"");
     return create(*symbol, std::move(name));
 }
 
@@ -41,13 +46,18 @@ std::shared_ptr<Clip> Clip::create(const Symbol& symbol, std::string name) {
 
 Clip::Clip(const Symbol& symbol, std::string name) : Container(std::move(name)), symbol_(&symbol) {
     timeline_.reserve(symbol.children.size());
-    for (const auto& decl : symbol.children) timeline_.push_back({&decl, {}});
+    for (const auto& decl : symbol.children)
+        timeline_.push_back({&decl, {}});
     if (!symbol.mouse) mouseEnabled = mouseChildren = false;
 }
 
-void Clip::play() { playing_ = true; }
+void Clip::play() {
+    playing_ = true;
+}
 
-void Clip::stop() { playing_ = false; }
+void Clip::stop() {
+    playing_ = false;
+}
 
 void Clip::gotoAndPlay(int frame) {
     frame = std::clamp(frame, 1, totalFrames());
@@ -137,11 +147,15 @@ std::shared_ptr<DisplayObject> Clip::makeChild(const ChildDecl& decl, int frame)
             node = std::make_shared<Clip>(*symbol, decl.name);
             break;
         }
-        case ChildKind::Zone: node = std::make_shared<Zone>(decl.rect, decl.name); break;
+        case ChildKind::Zone:
+            node = std::make_shared<Zone>(decl.rect, decl.name);
+            break;
         case ChildKind::Picture:
             node = std::make_shared<Picture>(decl.rect, decl.color, decl.label, decl.name);
             break;
-        case ChildKind::Shape: node = std::make_shared<Shape>(decl.rect, decl.color, 1, decl.name); break;
+        case ChildKind::Shape:
+            node = std::make_shared<Shape>(decl.rect, decl.color, 1, decl.name);
+            break;
         case ChildKind::Text: {
             auto text = std::make_shared<TextField>(decl.rect, decl.name);
             text->text = decl.text;
@@ -163,7 +177,8 @@ std::shared_ptr<DisplayObject> Clip::makeChild(const ChildDecl& decl, int frame)
     node->visible = decl.visible;
     if (decl.mouse) {
         node->mouseEnabled = *decl.mouse;
-        if (auto* container = dynamic_cast<Container*>(node.get())) container->mouseChildren = *decl.mouse;
+        if (auto* container = dynamic_cast<Container*>(node.get()))
+            container->mouseChildren = *decl.mouse;
     }
     if (auto* clip = dynamic_cast<Clip*>(node.get())) {
         clip->enter(1);

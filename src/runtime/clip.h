@@ -16,7 +16,7 @@ class Clip;
 
 // Code bound to the frame actions that symbols name ("lang", "platform"); the game fills it.
 class FrameActions {
-public:
+  public:
     using Action = std::function<void(Clip&)>;
     void set(std::string name, Action action);
     void clear();
@@ -24,14 +24,14 @@ public:
     void run(const std::string& name, Clip& clip);
     bool has(std::string_view name) const;
 
-private:
+  private:
     std::map<std::string, Action, std::less<>> actions_;
     std::vector<std::string> reported_;
 };
 
 // A node made from a symbol: numbered frames from 1, each with the children declared on it.
 class Clip : public Container {
-public:
+  public:
     // Makes a clip of a symbol of the current context's library and enters its frame 1.
     // Throws AssetError for an unknown symbol. Named after the symbol unless a name is given.
     static std::shared_ptr<Clip> create(std::string_view symbolName, std::string name = {});
@@ -59,7 +59,7 @@ public:
 
     Clip(const Symbol& symbol, std::string name);
 
-private:
+  private:
     struct TimelineChild {
         const ChildDecl* decl;
         std::weak_ptr<DisplayObject> node;

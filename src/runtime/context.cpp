@@ -21,7 +21,7 @@ int aspectClassFor(double width, double height) {
 }
 
 StageSpace stageSpaceFor(double width, double height) {
-    static constexpr double sizes[6][2] = {{1024, 768}, {960, 640}, {1280, 800},
+    static constexpr double sizes[6][2] = {{1024, 768}, {960, 640},  {1280, 800},
                                            {800, 480},  {1280, 720}, {1136, 800}};
     int cls = aspectClassFor(width, height);
     return {cls, sizes[cls - 1][0], sizes[cls - 1][1]};
@@ -31,7 +31,8 @@ namespace {
 
 std::filesystem::path makeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "pxm2-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary directory");
     return pattern;
 }
 
@@ -77,9 +78,13 @@ Context& Context::current() {
     return *current_;
 }
 
-Context* Context::tryCurrent() { return current_; }
+Context* Context::tryCurrent() {
+    return current_;
+}
 
-void Context::post(std::function<void()> happening) { queue_.push_back(std::move(happening)); }
+void Context::post(std::function<void()> happening) {
+    queue_.push_back(std::move(happening));
+}
 
 void Context::runSlot() {
     ++slots_;
@@ -126,6 +131,8 @@ double Context::random() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
 }
 
-std::string Context::nextInstanceName() { return "instance" + std::to_string(++names_); }
+std::string Context::nextInstanceName() {
+    return "instance" + std::to_string(++names_);
+}
 
 }  // namespace rt

@@ -46,7 +46,7 @@ struct ContextOptions {
 // Everything the game reaches of the phone runtime, set up once at start. There is one at a
 // time; statics of the game reach it through current().
 class Context {
-public:
+  public:
     explicit Context(ContextOptions options = {});
     ~Context();
     Context(const Context&) = delete;
@@ -81,7 +81,7 @@ public:
     double random();
     std::string nextInstanceName();
 
-private:
+  private:
     void advanceClips();
 
     static Context* current_;

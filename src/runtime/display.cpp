@@ -8,14 +8,22 @@ namespace rt {
 
 const char* kindName(NodeKind kind) {
     switch (kind) {
-        case NodeKind::Container: return "container";
-        case NodeKind::Clip: return "clip";
-        case NodeKind::Text: return "text";
-        case NodeKind::Shape: return "shape";
-        case NodeKind::Zone: return "zone";
-        case NodeKind::Picture: return "picture";
-        case NodeKind::Bitmap: return "bitmap";
-        case NodeKind::Stage: return "stage";
+        case NodeKind::Container:
+            return "container";
+        case NodeKind::Clip:
+            return "clip";
+        case NodeKind::Text:
+            return "text";
+        case NodeKind::Shape:
+            return "shape";
+        case NodeKind::Zone:
+            return "zone";
+        case NodeKind::Picture:
+            return "picture";
+        case NodeKind::Bitmap:
+            return "bitmap";
+        case NodeKind::Stage:
+            return "stage";
     }
     return "node";
 }
@@ -45,7 +53,8 @@ DisplayObject::~DisplayObject() = default;
 
 Stage* DisplayObject::stage() const {
     const DisplayObject* node = this;
-    while (node->parent_ != nullptr) node = node->parent_;
+    while (node->parent_ != nullptr)
+        node = node->parent_;
     if (node->kind() == NodeKind::Stage) return const_cast<Stage*>(static_cast<const Stage*>(node));
     return nullptr;
 }
@@ -58,7 +67,9 @@ bool DisplayObject::visibleOnStage() const {
     return false;
 }
 
-const std::string& DisplayObject::symbolName() const { return kNoSymbol; }
+const std::string& DisplayObject::symbolName() const {
+    return kNoSymbol;
+}
 
 Point DisplayObject::localToGlobal(Point local) const {
     Point p = local;
@@ -71,7 +82,8 @@ Point DisplayObject::localToGlobal(Point local) const {
 
 Point DisplayObject::globalToLocal(Point global) const {
     std::vector<const DisplayObject*> chain;
-    for (const DisplayObject* node = this; node != nullptr; node = node->parent_) chain.push_back(node);
+    for (const DisplayObject* node = this; node != nullptr; node = node->parent_)
+        chain.push_back(node);
     Point p = global;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const DisplayObject* node = *it;
@@ -83,13 +95,15 @@ Point DisplayObject::globalToLocal(Point global) const {
 
 double DisplayObject::globalScaleX() const {
     double scale = 1;
-    for (const DisplayObject* node = this; node != nullptr; node = node->parent_) scale *= node->scaleX;
+    for (const DisplayObject* node = this; node != nullptr; node = node->parent_)
+        scale *= node->scaleX;
     return scale;
 }
 
 double DisplayObject::globalScaleY() const {
     double scale = 1;
-    for (const DisplayObject* node = this; node != nullptr; node = node->parent_) scale *= node->scaleY;
+    for (const DisplayObject* node = this; node != nullptr; node = node->parent_)
+        scale *= node->scaleY;
     return scale;
 }
 
@@ -99,7 +113,8 @@ std::optional<Rect> DisplayObject::stageBounds() const {
     if (auto own = contentRect()) {
         Point a = localToGlobal({own->x, own->y});
         Point b = localToGlobal({own->x + own->width, own->y + own->height});
-        bounds = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        bounds =
+            Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
     if (auto* container = dynamic_cast<const Container*>(this)) {
         for (const auto& child : container->children()) {
@@ -119,10 +134,13 @@ std::shared_ptr<DisplayObject> DisplayObject::shared() {
     return std::static_pointer_cast<DisplayObject>(shared_from_this());
 }
 
-EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
+EventDispatcher* DisplayObject::bubbleParent() const {
+    return parent_;
+}
 
 Container::~Container() {
-    for (auto& child : children_) child->parent_ = nullptr;
+    for (auto& child : children_)
+        child->parent_ = nullptr;
 }
 
 DisplayObject* Container::addChild(std::shared_ptr<DisplayObject> child) {
@@ -132,8 +150,8 @@ DisplayObject* Container::addChild(std::shared_ptr<DisplayObject> child) {
 DisplayObject* Container::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (!child) return nullptr;
     DisplayObject* raw = child.get();
-    if (raw == this || (dynamic_cast<Container*>(raw) != nullptr &&
-                        static_cast<Container*>(raw)->contains(this)))
+    if (raw == this ||
+        (dynamic_cast<Container*>(raw) != nullptr && static_cast<Container*>(raw)->contains(this)))
         throw std::logic_error("a node cannot be added inside itself");
     if (raw->parent_ == this) {
         auto it = std::find(children_.begin(), children_.end(), child);
@@ -172,7 +190,8 @@ std::shared_ptr<DisplayObject> Container::removeChild(DisplayObject* child) {
 }
 
 void Container::removeChildren() {
-    while (!children_.empty()) removeChild(children_.back().get());
+    while (!children_.empty())
+        removeChild(children_.back().get());
 }
 
 DisplayObject* Container::childAt(int index) const {

@@ -21,7 +21,7 @@ const char* kindName(NodeKind kind);
 // A node of the display tree. Nodes are always held by shared_ptr (make them with
 // std::make_shared), so one removed inside its own handler lives until the handler returns.
 class DisplayObject : public EventDispatcher {
-public:
+  public:
     // An empty name gets a generated one ("instance12").
     explicit DisplayObject(std::string name = {});
     ~DisplayObject() override;
@@ -64,14 +64,14 @@ public:
     bool mouseEnabled = true;
     bool buttonMode = false;  // shows the hand cursor over it
 
-private:
+  private:
     friend class Container;
     Container* parent_ = nullptr;
     std::string name_;
 };
 
 class Container : public DisplayObject {
-public:
+  public:
     explicit Container(std::string name = {}) : DisplayObject(std::move(name)) {}
     ~Container() override;
 
@@ -100,17 +100,17 @@ public:
 
     bool mouseChildren = true;
 
-protected:
+  protected:
     // Where the node goes when the clip timeline inserts it.
     void insertChild(std::shared_ptr<DisplayObject> child, int index);
 
-private:
+  private:
     std::vector<std::shared_ptr<DisplayObject>> children_;
 };
 
 // The root of the tree: holds the game's root and any nodes placed above it.
 class Stage : public Container {
-public:
+  public:
     Stage(double width, double height);
     NodeKind kind() const override { return NodeKind::Stage; }
 
@@ -124,14 +124,14 @@ public:
     int fullScreenWidth = 1280;
     int fullScreenHeight = 720;
 
-private:
+  private:
     double width_;
     double height_;
 };
 
 // A filled rectangle that catches presses (curtains, backdrops).
 class Shape : public DisplayObject {
-public:
+  public:
     Shape(Rect rect, std::uint32_t color, double fillAlpha = 1, std::string name = {})
         : DisplayObject(std::move(name)), rect(rect), color(color), fillAlpha(fillAlpha) {}
     NodeKind kind() const override { return NodeKind::Shape; }
@@ -143,7 +143,7 @@ public:
 
 // An area that takes presses and draws nothing.
 class Zone : public DisplayObject {
-public:
+  public:
     explicit Zone(Rect rect, std::string name = {}) : DisplayObject(std::move(name)), rect(rect) {}
     NodeKind kind() const override { return NodeKind::Zone; }
     std::optional<Rect> contentRect() const override { return rect; }
@@ -152,7 +152,7 @@ public:
 
 // A stand-in for a drawing: a coloured rectangle with a label.
 class Picture : public DisplayObject {
-public:
+  public:
     Picture(Rect rect, std::uint32_t color, std::string label, std::string name = {})
         : DisplayObject(std::move(name)), rect(rect), color(color), label(std::move(label)) {}
     NodeKind kind() const override { return NodeKind::Picture; }
@@ -165,7 +165,7 @@ public:
 enum class TextAlign { Left, Centre, Right };
 
 class TextField : public DisplayObject {
-public:
+  public:
     explicit TextField(Rect rect, std::string name = {});
     NodeKind kind() const override { return NodeKind::Text; }
     std::optional<Rect> contentRect() const override { return rect; }
@@ -186,7 +186,7 @@ struct BitmapData {
 };
 
 class Bitmap : public DisplayObject {
-public:
+  public:
     explicit Bitmap(std::shared_ptr<const BitmapData> data, std::string name = {})
         : DisplayObject(std::move(name)), data(std::move(data)) {}
     NodeKind kind() const override { return NodeKind::Bitmap; }

@@ -9,7 +9,9 @@ std::unique_ptr<Event> Event::clone() const {
     return std::make_unique<Event>(type_, bubbles_, cancelable_);
 }
 
-std::string Event::toString() const { return formatToString("Event"); }
+std::string Event::toString() const {
+    return formatToString("Event");
+}
 
 std::string Event::formatToString(
     std::string_view className,

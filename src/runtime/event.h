@@ -14,9 +14,10 @@ enum class EventPhase { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
 
 // The base of every event: a type text, bubbling and cancel flags, and the dispatch state.
 class Event {
-public:
+  public:
     // Event types the runtime itself sends.
-    static constexpr const char* FRAME = "enterFrame";  // once per frame to every per-frame listener
+    static constexpr const char* FRAME =
+        "enterFrame";  // once per frame to every per-frame listener
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
     static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
     static constexpr const char* ACTIVATE = "activate";
@@ -52,14 +53,14 @@ public:
     // Game events ask to be traced so the headless driver can print each dispatch.
     virtual bool traced() const { return false; }
 
-protected:
+  protected:
     // The standard text form: [Class type="t" bubbles=b cancelable=c eventPhase=p extra...].
     // Extra values are written as given (quote texts yourself).
-    std::string formatToString(std::string_view className,
-                               std::initializer_list<std::pair<std::string_view, std::string>>
-                                   extra = {}) const;
+    std::string formatToString(
+        std::string_view className,
+        std::initializer_list<std::pair<std::string_view, std::string>> extra = {}) const;
 
-private:
+  private:
     friend class EventDispatcher;
     friend class FrameRegistry;
     std::string type_;

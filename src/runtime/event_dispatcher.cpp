@@ -17,7 +17,9 @@ bool HandlerId::operator==(const HandlerId& other) const {
 
 namespace {
 
-bool isFrame(std::string_view type) { return type == Event::FRAME; }
+bool isFrame(std::string_view type) {
+    return type == Event::FRAME;
+}
 
 FrameRegistry* frameRegistry() {
     Context* context = Context::tryCurrent();
@@ -117,7 +119,8 @@ void EventDispatcher::deliver(Event& event) {
 
 bool EventDispatcher::dispatch(Event& event) {
     if (event.traced()) {
-        if (Context* context = Context::tryCurrent()) context->trace().line("event " + event.type());
+        if (Context* context = Context::tryCurrent())
+            context->trace().line("event " + event.type());
     }
     event.stopped_ = event.stoppedNow_ = false;
     event.target_ = this;

@@ -40,7 +40,7 @@ struct Listener {
 // A listener removed during a dispatch is not called later in it; one added during a
 // dispatch is first called by the next one. A throwing listener is reported and skipped.
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
-public:
+  public:
     EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
@@ -71,7 +71,7 @@ public:
     // Expires when this object is destroyed.
     std::weak_ptr<const void> aliveToken() const { return alive_; }
 
-private:
+  private:
     struct Entry {
         std::string type;
         std::shared_ptr<Listener> listener;

@@ -44,8 +44,9 @@ bool FrameRegistry::hasAny(const EventDispatcher* target) const {
 }
 
 int FrameRegistry::count(const EventDispatcher* target) const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                          [&](const Entry& entry) { return entry.target == target; }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [&](const Entry& entry) { return entry.target == target; }));
 }
 
 void FrameRegistry::broadcast() {

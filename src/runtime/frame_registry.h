@@ -10,7 +10,7 @@ namespace rt {
 
 // Per-frame listeners of every object, on stage or not, in one registration order.
 class FrameRegistry {
-public:
+  public:
     void add(EventDispatcher* target, std::shared_ptr<Listener> listener);
     void remove(EventDispatcher* target, const HandlerId& id);
     void removeOwner(EventDispatcher* target, const void* owner);
@@ -23,7 +23,7 @@ public:
     // Sends one frame event to every listener registered before this call.
     void broadcast();
 
-private:
+  private:
     struct Entry {
         EventDispatcher* target;
         std::shared_ptr<Listener> listener;

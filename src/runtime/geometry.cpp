@@ -27,7 +27,8 @@ std::string formatNumber(double value) {
     }
     std::snprintf(buffer, sizeof buffer, "%.3f", rounded);
     std::string text = buffer;
-    while (text.back() == '0') text.pop_back();
+    while (text.back() == '0')
+        text.pop_back();
     return text;
 }
 

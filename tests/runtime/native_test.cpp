@@ -70,8 +70,10 @@ TEST_F(NativeTest, ACallIsTracedWithItsArgumentsAndReturnsTheAnswer) {
 
 // Text from outside may be broken UTF-8; the trace must not turn it into an error.
 TEST_F(NativeTest, ACallWithBrokenTextIsStillTraced) {
-    EXPECT_EQ(extension_->call("ffiTrackEvent", {std::string("caf\xC3")}), "answer of ffiTrackEvent");
-    EXPECT_EQ(takeTrace(), (std::vector<std::string>{"native ffiTrackEvent [\"caf\xEF\xBF\xBD\"]"}));
+    EXPECT_EQ(extension_->call("ffiTrackEvent", {std::string("caf\xC3")}),
+              "answer of ffiTrackEvent");
+    EXPECT_EQ(takeTrace(),
+              (std::vector<std::string>{"native ffiTrackEvent [\"caf\xEF\xBF\xBD\"]"}));
 }
 
 TEST_F(NativeTest, SecretArgumentsAreMaskedInTheTraceButReachTheNativeSide) {

@@ -23,14 +23,16 @@ void RuntimeFixture::addAssets(const std::string& json) {
 std::vector<std::string> RuntimeFixture::takeTrace() {
     std::vector<std::string> lines;
     std::istringstream in(trace_.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     trace_.str("");
     trace_.clear();
     return lines;
 }
 
 void RuntimeFixture::slots(int n) {
-    for (int i = 0; i < n; ++i) context_->runSlot();
+    for (int i = 0; i < n; ++i)
+        context_->runSlot();
 }
 
 }  // namespace testing_support

@@ -13,7 +13,7 @@ namespace testing_support {
 
 // A fresh runtime per test with its trace captured.
 class RuntimeFixture : public ::testing::Test {
-protected:
+  protected:
     explicit RuntimeFixture(rt::ContextOptions options = {});
 
     rt::Context& context() { return *context_; }

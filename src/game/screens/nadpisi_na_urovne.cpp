@@ -16,7 +16,6 @@ using PC = PhisicConstants;
 constexpr int HINT_SOUND = 379;
 constexpr int HINT_FRAME = 4;
 
-
 }  // namespace
 
 NadpisiNaUrovne::NadpisiNaUrovne(rt::Container& layer) : layer_(&layer) {

@@ -20,7 +20,6 @@ constexpr int WIN_SOUND = 3;
 constexpr int LOSS_SOUND = 4;
 constexpr const char* PANEL = "between_fly";
 
-
 // The controls of a table, by their path from the table; each is wired where the showing
 // says and unwired, as far as the table has it, when the screen closes.
 struct Control {
