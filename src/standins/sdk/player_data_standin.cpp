@@ -222,39 +222,49 @@ json PlayerDataStandIn::getInventory(const Args&) {
     return compact(playerData()["inventory"]);
 }
 
+// What differs between a change of the wallet and one of the inventory.
+struct Holding {
+    const char* section;  // "wallet" or "inventory"
+    const char* list;     // its list, and the catalogue's
+    const char* field;    // the count that changes
+    const char* shortage;
+    const char* words;
+    json fresh;  // an entry the player did not have yet, before the catalogue's values
+};
+
+namespace {
+
+const Holding& currencies() {
+    static const Holding holding{"wallet",
+                                 "currencies",
+                                 "currentBalance",
+                                 "InsufficientBalance",
+                                 "the wallet holds less of currency ",
+                                 json{{"currentBalance", 0}, {"delta", 0}, {"overflow", 0}}};
+    return holding;
+}
+
+const Holding& items() {
+    static const Holding holding{"inventory",
+                                 "items",
+                                 "amount",
+                                 "InsufficientAmount",
+                                 "the inventory holds less of item ",
+                                 json{{"amount", 0}, {"delta", 0}, {"value", 0}, {"overflow", 0}}};
+    return holding;
+}
+
+}  // namespace
+
 json PlayerDataStandIn::changeCurrency(const Args& args, int sign) {
-    std::int64_t id = intAt(args, 0);
-    std::int64_t amount = intAt(args, 1);
-    if (amount < 0) {
-        refuse("USER_DATA_ERROR", 400, "InvalidAmount", "an amount cannot be negative");
-        return json();
-    }
-    json data = playerData();
-    json& currencies = listOf(data["wallet"], "currencies");
-    json* currency = findId(currencies, id);
-    if (currency == nullptr) {
-        json fresh{{"id", id}, {"currentBalance", 0}, {"delta", 0}, {"overflow", 0}};
-        json catalogue = gameData();
-        if (catalogue.contains("currencies") && catalogue["currencies"].is_array())
-            if (const json* entry = findId(catalogue["currencies"], id)) {
-                fresh.update(*entry);
-                fresh["currentBalance"] = number(*entry, "initialValue");
-            }
-        currencies.push_back(fresh);
-        currency = &currencies.back();
-    }
-    if (sign < 0 && number(*currency, "currentBalance") < amount) {
-        refuse("USER_DATA_ERROR", 402, "InsufficientBalance",
-               "the wallet holds less of currency " + std::to_string(id));
-        return json();
-    }
-    applyLimited(*currency, "currentBalance", sign * amount);
-    json changed = json::array({*currency});
-    updated(data, argAt(args, 2), {{"currencies", changed}});
-    return json();
+    return changeHolding(currencies(), args, sign);
 }
 
 json PlayerDataStandIn::changeItem(const Args& args, int sign) {
+    return changeHolding(items(), args, sign);
+}
+
+json PlayerDataStandIn::changeHolding(const Holding& holding, const Args& args, int sign) {
     std::int64_t id = intAt(args, 0);
     std::int64_t amount = intAt(args, 1);
     if (amount < 0) {
@@ -262,27 +272,27 @@ json PlayerDataStandIn::changeItem(const Args& args, int sign) {
         return json();
     }
     json data = playerData();
-    json& items = listOf(data["inventory"], "items");
-    json* item = findId(items, id);
-    if (item == nullptr) {
-        json fresh{{"id", id}, {"amount", 0}, {"delta", 0}, {"value", 0}, {"overflow", 0}};
+    json& entries = listOf(data[holding.section], holding.list);
+    json* entry = findId(entries, id);
+    if (entry == nullptr) {
+        json fresh = holding.fresh;
+        fresh["id"] = id;
         json catalogue = gameData();
-        if (catalogue.contains("items") && catalogue["items"].is_array())
-            if (const json* entry = findId(catalogue["items"], id)) {
-                fresh.update(*entry);
-                fresh["amount"] = number(*entry, "initialValue");
+        if (catalogue.contains(holding.list) && catalogue[holding.list].is_array())
+            if (const json* known = findId(catalogue[holding.list], id)) {
+                fresh.update(*known);
+                fresh[holding.field] = number(*known, "initialValue");
             }
-        items.push_back(fresh);
-        item = &items.back();
+        entries.push_back(fresh);
+        entry = &entries.back();
     }
-    if (sign < 0 && number(*item, "amount") < amount) {
-        refuse("USER_DATA_ERROR", 402, "InsufficientAmount",
-               "the inventory holds less of item " + std::to_string(id));
+    if (sign < 0 && number(*entry, holding.field) < amount) {
+        refuse("USER_DATA_ERROR", 402, holding.shortage, holding.words + std::to_string(id));
         return json();
     }
-    applyLimited(*item, "amount", sign * amount);
-    json changed = json::array({*item});
-    updated(data, argAt(args, 2), {{"items", changed}});
+    applyLimited(*entry, holding.field, sign * amount);
+    json changed = json::array({*entry});
+    updated(data, argAt(args, 2), {{holding.list, changed}});
     return json();
 }
 

@@ -18,6 +18,8 @@ namespace standins::sdk {
 // The native half's player data, login, cloud data, game states and daily bonus, answered
 // offline. The wallet, inventory, game states and bonus calendar are kept in sdk.json; each
 // change is answered by the status the phone library sends, in a later slot.
+struct Holding;
+
 class PlayerDataStandIn {
   public:
     using Json = nlohmann::json;
@@ -45,6 +47,7 @@ class PlayerDataStandIn {
     void refuse(const char* code, int id, const char* name, const std::string& message);
     Json changeCurrency(const Args& args, int sign);
     Json changeItem(const Args& args, int sign);
+    Json changeHolding(const Holding& holding, const Args& args, int sign);
     Json uniqueChange(const Args& args, const char* how);
 
     Json getGameData(const Args&);
