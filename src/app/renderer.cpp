@@ -39,8 +39,9 @@ std::uint32_t darker(std::uint32_t rgb) {
 Renderer::Renderer(SDL_Renderer* target, FontBook& fonts) : target_(target), fonts_(fonts) {}
 
 Renderer::~Renderer() {
-    for (auto& [key, text] : texts_)
-        SDL_DestroyTexture(text.texture);
+    for (auto* cache : {&texts_, &drawings_})
+        for (auto& [key, entry] : *cache)
+            if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     for (auto& [key, bitmap] : bitmaps_)
         SDL_DestroyTexture(bitmap.texture);
 }
@@ -75,7 +76,9 @@ void Renderer::drawNode(const rt::DisplayObject& node, const Transform& parent) 
             style.align = rt::TextAlign::Centre;
             style.middle = true;
             style.color = contrastingText(picture.color);
-            drawLabelledBox(picture.rect, picture.color, &picture.label, style, t);
+            if (picture.drawing.empty() || !drawDrawing(picture.drawing, picture.rect, t))
+                drawLabelledBox(picture.rect, picture.color, nullptr, style, t);
+            if (!picture.label.empty()) drawText(picture.label, picture.rect, t, style);
             break;
         }
         case rt::NodeKind::Text: {
@@ -90,7 +93,10 @@ void Renderer::drawNode(const rt::DisplayObject& node, const Transform& parent) 
             const std::string* label = clip.frameLabel();
             TextStyle style{symbol.textSize, symbol.textColor, rt::TextAlign::Centre, false, true};
             if (symbol.box) {
-                drawLabelledBox(*symbol.box, symbol.color, label, style, t);
+                const std::string* drawing = symbol.drawingAt(clip.currentFrame());
+                if (drawing == nullptr || !drawDrawing(*drawing, *symbol.box, t))
+                    drawLabelledBox(*symbol.box, symbol.color, nullptr, style, t);
+                if (label != nullptr && !label->empty()) drawText(*label, *symbol.box, t, style);
             } else if (label != nullptr && !label->empty()) {
                 // Words without a drawing of their own (hint words) take the symbol's area.
                 rt::Rect area{0, 0, symbol.width, symbol.height};
@@ -210,6 +216,46 @@ void Renderer::drawText(const std::string& text, const rt::Rect& rect, const Tra
     SDL_RenderCopyF(target_, cached->texture, nullptr, &where);
 }
 
+bool Renderer::drawDrawing(const std::string& file, const rt::Rect& rect, const Transform& t) {
+    if (rect.empty()) return true;
+    SDL_FRect where = toTarget(rect, t.x, t.y, t.sx, t.sy);
+    if (outside(where, targetWidth_, targetHeight_)) return true;
+    // Rasterised once per size in target pixels, so it stays sharp at any window size.
+    int width = std::max(1, static_cast<int>(std::lround(where.w)));
+    int height = std::max(1, static_cast<int>(std::lround(where.h)));
+    std::string key = std::to_string(width) + 'x' + std::to_string(height) + '/' + file;
+    auto it = drawings_.find(key);
+    if (it == drawings_.end()) {
+        CachedText entry;
+        if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
+            SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+            SDL_RWclose(source);
+            if (surface != nullptr) {
+                entry.texture = SDL_CreateTextureFromSurface(target_, surface);
+                entry.width = surface->w, entry.height = surface->h;
+                SDL_FreeSurface(surface);
+                if (entry.texture != nullptr) {
+                    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+                }
+            }
+        }
+        // A drawing that cannot be read is remembered too, so it is not read again every frame.
+        it = drawings_.emplace(std::move(key), entry).first;
+    }
+    it->second.usedAt = frame_;
+    if (it->second.texture == nullptr) return false;
+    // A drawing of another shape keeps its proportions, centred in the rectangle.
+    float w = static_cast<float>(it->second.width), h = static_cast<float>(it->second.height);
+    where = {where.x + (where.w - w) / 2, where.y + (where.h - h) / 2, w, h};
+    SDL_SetTextureAlphaMod(it->second.texture,
+                           static_cast<Uint8>(std::lround(std::clamp(t.alpha, 0.0, 1.0) * 255)));
+    int flip = (t.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(target_, it->second.texture, nullptr, &where, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
 void Renderer::drawBitmap(const rt::Bitmap& bitmap, const Transform& t) {
     const auto& data = bitmap.data;
     if (!data || data->width <= 0 || data->height <= 0 ||
@@ -245,12 +291,14 @@ void Renderer::drawBitmap(const rt::Bitmap& bitmap, const Transform& t) {
 }
 
 void Renderer::sweepCaches() {
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.usedAt > TEXT_CACHE_FRAMES) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
+    for (auto* cache : {&texts_, &drawings_}) {
+        for (auto it = cache->begin(); it != cache->end();) {
+            if (frame_ - it->second.usedAt > TEXT_CACHE_FRAMES) {
+                if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+                it = cache->erase(it);
+            } else {
+                ++it;
+            }
         }
     }
     for (auto it = bitmaps_.begin(); it != bitmaps_.end();) {

@@ -17,8 +17,9 @@ struct SDL_Texture;
 namespace app {
 
 // Draws the display tree through an SDL renderer (the window's, or a software one into a
-// picture): every visible node in order, with its position, scale and alpha. Placeholder
-// pictures and clip drawings are labelled rectangles; zones draw nothing.
+// picture): every visible node in order, with its position, scale and alpha. Pictures and clip
+// boxes show their SVG drawing where they have one, else a filled rectangle, with their words
+// over it; zones draw nothing.
 class Renderer {
   public:
     static constexpr std::uint32_t STAGE_COLOR = 0xffffff;
@@ -66,6 +67,8 @@ class Renderer {
     void drawText(const std::string& text, const rt::Rect& rect, const Transform& t,
                   const TextStyle& style);
     void drawBitmap(const rt::Bitmap& bitmap, const Transform& t);
+    // False when the drawing cannot be read (the caller draws the rectangle instead).
+    bool drawDrawing(const std::string& file, const rt::Rect& rect, const Transform& t);
     const CachedText* textTexture(const std::string& text, int pixelSize, const TextStyle& style,
                                   int wrapWidth);
     void sweepCaches();
@@ -76,6 +79,7 @@ class Renderer {
     int targetWidth_ = 0;
     int targetHeight_ = 0;
     std::unordered_map<std::string, CachedText> texts_;
+    std::unordered_map<std::string, CachedText> drawings_;
     std::map<const rt::BitmapData*, CachedBitmap> bitmaps_;
 };
 

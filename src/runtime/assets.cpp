@@ -29,6 +29,12 @@ const std::string* Symbol::labelAt(int frame) const {
     return it == labels.end() ? nullptr : &it->second;
 }
 
+const std::string* Symbol::drawingAt(int frame) const {
+    auto it = drawings.upper_bound(frame);
+    if (it == drawings.begin()) return nullptr;
+    return &std::prev(it)->second;
+}
+
 std::optional<std::uint32_t> parseColor(std::string_view text) {
     if (text.size() != 7 || text[0] != '#') return std::nullopt;
     std::uint32_t value = 0;
@@ -51,7 +57,8 @@ namespace {
 // Reads one JSON file's symbols; every complaint names the file and the place.
 class Reader {
   public:
-    explicit Reader(std::string file) : file_(std::move(file)) {}
+    explicit Reader(std::string file, std::filesystem::path root = {})
+        : file_(std::move(file)), root_(std::move(root)) {}
 
     [[noreturn]] void fail(const std::string& where, const std::string& message) const {
         throw AssetError(file_, where.empty() ? message : where + ": " + message);
@@ -98,6 +105,17 @@ class Reader {
     std::string text(const json& value, const std::string& where) const {
         if (!value.is_string()) fail(where, "expected a text");
         return value.get<std::string>();
+    }
+
+    // A drawing is an SVG file inside the library, named by a relative path.
+    std::string drawing(const json& value, const std::string& where) const {
+        std::filesystem::path name(text(value, where));
+        bool inside = name.is_relative() && !name.empty();
+        for (const auto& part : name)
+            if (part == "..") inside = false;
+        if (!inside || name.extension() != ".svg")
+            fail(where, "a drawing is a relative path to an .svg file inside the library");
+        return root_.empty() ? name.string() : (root_ / name).string();
     }
 
     bool flag(const json& value, const std::string& where) const {
@@ -176,6 +194,8 @@ class Reader {
                 decl.color = color(item, where);
             else if (key == "label")
                 decl.label = text(item, where);
+            else if (key == "drawing")
+                decl.drawing = drawing(item, where);
             else if (key == "content")
                 decl.text = text(item, where);
             else if (key == "size")
@@ -238,6 +258,13 @@ class Reader {
                             text(label, where + ": labels");
                 } else
                     fail(where, "labels are a list or {frame: text}");
+            } else if (key == "drawing") {
+                if (item.is_object())
+                    for (const auto& [frame, file] : item.items())
+                        s.drawings[frameKey(frame, where + ": drawing")] =
+                            drawing(file, where + ": drawing");
+                else
+                    s.drawings[1] = drawing(item, where + ": drawing");
             } else if (key == "box")
                 s.box = rect(item, where + ": box");
             else if (key == "color")
@@ -273,7 +300,15 @@ class Reader {
 
   private:
     std::string file_;
+    std::filesystem::path root_;
 };
+
+// A drawing that is named but missing stops the program at start rather than showing nothing.
+void checkDrawing(const Reader& reader, const std::string& where, const std::string& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        reader.fail(where, "drawing " + file + " is missing");
+}
 
 }  // namespace
 
@@ -292,6 +327,7 @@ void AssetLibrary::loadDirectory(const std::filesystem::path& dir) {
         if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
+    root_ = dir;
     for (const auto& file : files)
         loadFile(file);
     validate();
@@ -310,7 +346,7 @@ void AssetLibrary::loadFile(const std::filesystem::path& file) {
 }
 
 void AssetLibrary::addJson(const json& document, const std::string& fileLabel) {
-    Reader reader(fileLabel);
+    Reader reader(fileLabel, root_);
     if (!document.is_object()) reader.fail("", "the file holds one object");
     for (const auto& [key, value] : document.items()) {
         if (key == "symbols") {
@@ -356,6 +392,10 @@ void AssetLibrary::validate() const {
             checkFrame(f, "action");
         for (const auto& [f, _] : symbol.labels)
             checkFrame(f, "label");
+        for (const auto& [f, file] : symbol.drawings) {
+            checkFrame(f, "drawing");
+            checkDrawing(reader, where, file);
+        }
         for (const auto& child : symbol.children) {
             std::string what =
                 "child " + (child.name.empty() ? std::string("(unnamed)") : child.name);
@@ -365,6 +405,11 @@ void AssetLibrary::validate() const {
             }
             for (const auto& [f, _] : child.at)
                 checkFrame(f, what + " position");
+            if (!child.drawing.empty()) {
+                if (child.kind != ChildKind::Picture)
+                    reader.fail(where, what + ": only a picture has a drawing");
+                checkDrawing(reader, where + ": " + what, child.drawing);
+            }
             if (child.kind == ChildKind::Clip && symbols_.find(child.symbol) == symbols_.end())
                 reader.fail(where, what + ": unknown symbol \"" + child.symbol + "\"");
         }

@@ -49,8 +49,9 @@ struct ChildDecl {
     std::optional<bool> mouse;  // takes presses; default by kind
     Rect rect;                  // zones, pictures, shapes, texts
     std::uint32_t color = 0x808080;
-    std::string label;  // pictures
-    std::string text;   // texts
+    std::string label;    // pictures
+    std::string drawing;  // pictures: an SVG file drawn in place of the rectangle
+    std::string text;     // texts
     double textSize = 24;
     std::string align = "left";
 
@@ -67,8 +68,9 @@ struct Symbol {
     std::set<int> stops;
     bool loop = false;
     std::map<int, std::vector<std::string>> actions;
-    std::map<int, std::string> labels;  // words drawn on a frame (texts, hint words)
-    std::optional<Rect> box;            // the symbol's own drawing
+    std::map<int, std::string> labels;    // words drawn on a frame (texts, hint words)
+    std::map<int, std::string> drawings;  // SVG files drawn in the box from a frame on
+    std::optional<Rect> box;              // the symbol's own drawing
     std::uint32_t color = 0xdddddd;
     std::uint32_t textColor = 0x000000;
     double textSize = 24;
@@ -77,6 +79,8 @@ struct Symbol {
     std::vector<ChildDecl> children;
 
     const std::string* labelAt(int frame) const;
+    // The drawing shown on a frame: the one declared on it or on the nearest frame before.
+    const std::string* drawingAt(int frame) const;
 };
 
 struct SoundAsset {
@@ -88,6 +92,7 @@ struct SoundAsset {
 class AssetLibrary {
   public:
     // Loads every .json file of the directory (sorted by name), then validates the whole.
+    // Drawings are named relative to this directory.
     void loadDirectory(const std::filesystem::path& dir);
     void loadFile(const std::filesystem::path& file);
     // fileLabel names the source in error messages.
@@ -101,6 +106,7 @@ class AssetLibrary {
     std::vector<std::string> soundNames() const;
 
   private:
+    std::filesystem::path root_;  // where drawings are found; empty: as named
     std::map<std::string, Symbol, std::less<>> symbols_;
     std::map<std::string, SoundAsset, std::less<>> sounds_;
 };

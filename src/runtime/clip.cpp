@@ -150,9 +150,12 @@ std::shared_ptr<DisplayObject> Clip::makeChild(const ChildDecl& decl, int frame)
         case ChildKind::Zone:
             node = std::make_shared<Zone>(decl.rect, decl.name);
             break;
-        case ChildKind::Picture:
-            node = std::make_shared<Picture>(decl.rect, decl.color, decl.label, decl.name);
+        case ChildKind::Picture: {
+            auto picture = std::make_shared<Picture>(decl.rect, decl.color, decl.label, decl.name);
+            picture->drawing = decl.drawing;
+            node = picture;
             break;
+        }
         case ChildKind::Shape:
             node = std::make_shared<Shape>(decl.rect, decl.color, 1, decl.name);
             break;

@@ -150,7 +150,8 @@ class Zone : public DisplayObject {
     Rect rect;
 };
 
-// A stand-in for a drawing: a coloured rectangle with a label.
+// A picture: its drawing (an SVG file) stretched over its rectangle, else a coloured rectangle;
+// the label, when not empty, is written over it.
 class Picture : public DisplayObject {
   public:
     Picture(Rect rect, std::uint32_t color, std::string label, std::string name = {})
@@ -160,6 +161,7 @@ class Picture : public DisplayObject {
     Rect rect;
     std::uint32_t color;
     std::string label;
+    std::string drawing;
 };
 
 enum class TextAlign { Left, Centre, Right };

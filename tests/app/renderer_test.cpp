@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/renderer.h"
@@ -103,6 +104,28 @@ TEST_F(RendererTest, LabelsAPictureWithItsWords) {
     };
     EXPECT_GT(darkPixels(100, 100), 100) << "the words are drawn";
     EXPECT_EQ(darkPixels(500, 100), 0);
+}
+
+// A picture with a drawing shows the drawing over its rectangle, keeping the drawing's shape;
+// one that cannot be read shows the plain rectangle.
+TEST_F(RendererTest, DrawsAPictureFromItsSvgDrawing) {
+    auto file = std::filesystem::temp_directory_path() /
+                ("pxm2-drawing-" + std::to_string(::getpid()) + ".svg");
+    {
+        std::ofstream out(file);
+        out << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+            << R"(<rect x="0" y="0" width="100" height="100" fill="#cc2222"/></svg>)";
+    }
+    auto* drawn = add<rt::Picture>(stage(), rt::Rect{100, 100, 200, 100}, 0x3366cc, "");
+    drawn->drawing = file.string();
+    auto* broken = add<rt::Picture>(stage(), rt::Rect{600, 100, 200, 100}, 0x3366cc, "");
+    broken->drawing = (file.parent_path() / "pxm2-no-such-drawing.svg").string();
+
+    SDL_Surface* picture = render(1280, 720);
+    std::filesystem::remove(file);
+    EXPECT_TRUE(near(pixelAt(picture, 200, 150), 0xcc2222));  // square drawing, centred
+    EXPECT_TRUE(near(pixelAt(picture, 110, 150), app::Renderer::STAGE_COLOR));
+    EXPECT_TRUE(near(pixelAt(picture, 700, 150), 0x3366cc));
 }
 
 TEST_F(RendererTest, TextFieldsAndClipWordsAreDrawn) {

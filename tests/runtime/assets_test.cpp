@@ -46,7 +46,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadLibrary{
             R"({"symbols": {"a": {"children": [{"zone": [0, 0, 1, 1], "picture": [0, 0, 1, 1]}]}}})",
             "exactly one of"},
-        BadLibrary{R"({"sounds": {"s": -1}})", "duration must be above 0"}));
+        BadLibrary{R"({"sounds": {"s": -1}})", "duration must be above 0"},
+        BadLibrary{
+            R"({"symbols": {"a": {"children": [{"picture": [0, 0, 1, 1], "drawing": "../up.svg"}]}}})",
+            "inside the library"},
+        BadLibrary{
+            R"({"symbols": {"a": {"children": [{"picture": [0, 0, 1, 1], "drawing": "/etc/a.svg"}]}}})",
+            "inside the library"},
+        BadLibrary{R"({"symbols": {"a": {"drawing": "art/a.png"}}})", "inside the library"},
+        BadLibrary{
+            R"({"symbols": {"a": {"children": [{"zone": [0, 0, 1, 1], "drawing": "a.svg"}]}}})",
+            "only a picture has a drawing"},
+        BadLibrary{R"({"symbols": {"a": {"drawing": {"1": "art/none.svg"}}}})",
+                   "art/none.svg is missing"}));
+
+// A symbol's drawing shows from its frame until the next one that names another.
+TEST(SymbolDrawingTest, ShowsFromItsFrameOn) {
+    rt::Symbol symbol;
+    symbol.drawings = {{2, "b.svg"}, {5, "c.svg"}};
+    EXPECT_EQ(symbol.drawingAt(1), nullptr);
+    EXPECT_EQ(*symbol.drawingAt(2), "b.svg");
+    EXPECT_EQ(*symbol.drawingAt(4), "b.svg");
+    EXPECT_EQ(*symbol.drawingAt(9), "c.svg");
+}
 
 class DisplayTest : public RuntimeFixture {};
 
