@@ -1,5 +1,7 @@
 // The bridge's construction, logging, lifecycle hooks and status pump, against a recording
 // native half.
+#include <algorithm>
+
 #include "runtime/context.h"
 #include "runtime/input.h"
 #include "sdk/nativeextensions/sdk/constants/sdk_events.h"
@@ -117,29 +119,40 @@ TEST_P(CoreTest, LifecycleHooksReachTheNativeSideOnAndroidOnly) {
                   "trace [HexarindClientSDK] OnKey", "trace [HexarindClientSDK] OnKey"}));
 }
 
-TEST_P(CoreTest, AnIosDeepLinkIsHeldUntilThePolicyIsAccepted) {
+TEST_P(CoreTest, AnIosDeepLinkIsHeldUntilThePolicyIsAcceptedAndAWeakMatchIsNeverHeld) {
     auto native = installRecorder();
     bridge().Init(true, false, false, 1, false);
     auto& app = context().application();
-    rt::InvokeEvent weak("openUrl", {"app://x?is_weak_match=1"});
-    rt::InvokeEvent link("openUrl", {"app://level/3"});
-    rt::InvokeEvent otherReason("launch", {"app://y"});
-    app.dispatch(weak);
-    app.dispatch(link);
-    app.dispatch(otherReason);
-    raise(SDKEvents::PRIVACY_POLICY_STATUS, R"({"accepted":true})");
-    slots(1);
-    std::vector<std::string> calls = native->callLines();
-    bool sent = std::find(calls.begin(), calls.end(),
-                          "ffiDeeplinkReceivedClient [\"app://level/3\"]") != calls.end();
-    EXPECT_EQ(sent, !android());
-    EXPECT_EQ(calls.back(), android() ? "ffiRequestServerTime []"
-                                      : "ffiDeeplinkReceivedClient [\"app://level/3\"]");
-    // Sent once: a second acceptance finds the cache empty.
-    native->calls.clear();
-    raise(SDKEvents::PRIVACY_POLICY_STATUS, R"({"accepted":true})");
-    slots(1);
-    EXPECT_EQ(native->callLines().back(), "ffiRequestServerTime []");
+    auto sendLinks = [&](std::initializer_list<std::pair<const char*, const char*>> links) {
+        for (const auto& [reason, link] : links) {
+            rt::InvokeEvent event(reason, {link});
+            app.dispatch(event);
+        }
+    };
+    auto deeplinksOnAcceptance = [&] {
+        native->calls.clear();
+        raise(SDKEvents::PRIVACY_POLICY_STATUS, R"({"accepted":true})");
+        slots(1);
+        std::vector<std::string> calls = native->callLines();
+        // The acceptance ran the chain to its end.
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "ffiRequestServerTime []"), calls.end());
+        std::vector<std::string> sent;
+        for (const std::string& call : calls)
+            if (call.rfind("ffiDeeplinkReceivedClient ", 0) == 0) sent.push_back(call);
+        return sent;
+    };
+    const std::vector<std::string> none;
+    // A weak match or another reason after a good link leaves the good one in the cache.
+    sendLinks({{"openUrl", "app://level/3"},
+               {"openUrl", "app://x?is_weak_match=1"},
+               {"launch", "app://y"}});
+    EXPECT_EQ(deeplinksOnAcceptance(),
+              android()
+                  ? none
+                  : std::vector<std::string>{"ffiDeeplinkReceivedClient [\"app://level/3\"]"});
+    // Sent once, and a weak match alone is not held: the next acceptance finds the cache empty.
+    sendLinks({{"openUrl", "app://x?is_weak_match=1"}});
+    EXPECT_EQ(deeplinksOnAcceptance(), none);
 }
 
 TEST_P(CoreTest, StatusesArriveInALaterSlotNeverInsideTheCall) {
