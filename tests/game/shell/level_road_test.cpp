@@ -167,20 +167,33 @@ TEST_F(LevelRoadTest, OnlyAFirstWinBelowThirtyTwoOpensTheNextPosition) {
 }
 
 TEST_F(LevelRoadTest, ScoreSumAndAllLevelsAchievementsAskAgainOnEveryWin) {
-    PC::HI_SCORES = {};
-    PC::HI_SCORES[31] = PC::HI_SCORES[32] = PC::HI_SCORES[33] = PC::HI_SCORES[34] = 100000;
-    PC::REAL_CHANGE_SUM();
-    for (int round = 0; round < 2; ++round) {
-        play(2);
-        sceneSends(AllEvents::WIN);
-        press(barPart("returnmain"));
-        slots(15);
+    // No win scores 20000, so position 2 keeps its best and each win leaves the sum as set.
+    struct Case {
+        int sum;
+        int superScoreAsks;
+    };
+    const Case cases[] = {{299999, 0}, {300000, 2}};
+    for (const Case& c : cases) {
+        PC::HI_SCORES = {};
+        PC::HI_SCORES[1] = 20000;
+        PC::HI_SCORES[31] = PC::HI_SCORES[32] = PC::HI_SCORES[33] = 70000;
+        PC::HI_SCORES[34] = c.sum - 230000;
+        PC::REAL_CHANGE_SUM();
+        reklama->calls.clear();
+        package->calls.clear();
+        for (int round = 0; round < 2; ++round) {
+            play(2);
+            sceneSends(AllEvents::WIN);
+            press(barPart("returnmain"));
+            slots(15);
+        }
+        ASSERT_EQ(PC::SUM_SCORES, c.sum);
+        EXPECT_EQ(count("milestone BestScoreUnlock"), c.superScoreAsks) << "sum " << c.sum;
+        EXPECT_EQ(count("milestone AllLevelsCompleted"), 2);
+        auto got = achievements();
+        EXPECT_EQ(std::count(got.begin(), got.end(), 8), c.superScoreAsks) << "sum " << c.sum;
+        EXPECT_EQ(std::count(got.begin(), got.end(), 7), 2);
     }
-    EXPECT_EQ(count("milestone BestScoreUnlock"), 2);
-    EXPECT_EQ(count("milestone AllLevelsCompleted"), 2);
-    auto got = achievements();
-    EXPECT_EQ(std::count(got.begin(), got.end(), 8), 2);
-    EXPECT_EQ(std::count(got.begin(), got.end(), 7), 2);
 }
 
 TEST_F(LevelRoadTest, ALossIsRecordedShowsTheLossTableAndIsSaved) {
