@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <filesystem>
+
+#include <unistd.h>
 
 #include "../services/recording_services.h"
 #include "game/levels/all_levels.h"
-#include "game/levels/scene_factory.h"
 #include "game/screens/localised_clips.h"
 #include "game/screens/nadpisi_na_urovne.h"
 #include "game/screens/promez_menu.h"
@@ -50,8 +52,8 @@ rt::ContextOptions personaOptions(rt::Persona persona) {
 
 class LevelRoadTest : public shell_test::ShellFixture {
   protected:
-    explicit LevelRoadTest(rt::Persona persona = rt::Persona::Android)
-        : ShellFixture(personaOptions(persona)) {
+    explicit LevelRoadTest(rt::ContextOptions options = personaOptions(rt::Persona::Android))
+        : ShellFixture(std::move(options)) {
         game::registerScreenFrameActions(context().frameActions());
         package = services_test::installGameServices(context());
         reklama = services_test::plugReklama();
@@ -287,19 +289,43 @@ TEST_F(LevelRoadTest, NextOnAndroidRunsUnderTheCurtainAndStartsTheNextPosition) 
     EXPECT_EQ(reklama->calls.back(), "start 32");
 }
 
-TEST_F(LevelRoadTest, APositionWhoseSceneIsNotBuiltOpensAnEmptySceneThatSaysSo) {
-    int position = 1;
-    while (position <= PC::ALL_LEVELS && game::levelBuilt(PC::LEVEL_ARRAY[position - 1]))
-        ++position;
-    if (position > PC::ALL_LEVELS) GTEST_SKIP() << "every scene is built";
+// The game's asset library without the clips of the scene at position 1 (Level431), as when
+// that file is missing from an install: the scene cannot be made.
+class LevelRoadWithoutASceneTest : public LevelRoadTest {
+  protected:
+    static void SetUpTestSuite() {
+        namespace fs = std::filesystem;
+        fs::remove_all(assetsDir());
+        fs::create_directories(assetsDir());
+        for (const auto& entry : fs::directory_iterator(shell_test::shellOptions().assetsDir))
+            if (entry.path().filename() != "lvl_431.json")
+                fs::create_symlink(entry.path(), assetsDir() / entry.path().filename());
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(assetsDir()); }
+    static std::filesystem::path assetsDir() {
+        // One per process: test runs of other builds may share the folder of temporary files.
+        return std::filesystem::path(::testing::TempDir()) /
+               ("pxm2_assets_without_lvl_431." + std::to_string(getpid()));
+    }
+    static rt::ContextOptions withoutTheScene() {
+        rt::ContextOptions options = personaOptions(rt::Persona::Android);
+        options.assetsDir = assetsDir();
+        return options;
+    }
+
+    LevelRoadWithoutASceneTest() : LevelRoadTest(withoutTheScene()) {}
+};
+
+TEST_F(LevelRoadWithoutASceneTest, APositionWhoseSceneCannotBeMadeOpensAnEmptySceneThatSaysSo) {
     takeTrace();
-    play(position);
+    play(1);
     auto* scene = game->bottomLayer().find<rt::Clip>("lvl_empty");
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->find<rt::TextField>("what")->text,
-              game::levelClassName(PC::LEVEL_ARRAY[position - 1]) + " is not built yet");
+    EXPECT_EQ(scene->find<rt::TextField>("what")->text, "Level431 is not built yet");
+    std::vector<std::string> errors;
     for (const std::string& line : takeTrace())
-        EXPECT_NE(line.rfind("error", 0), 0u) << line;
+        if (line.rfind("error", 0) == 0) errors.push_back(line);
+    EXPECT_EQ(errors, std::vector<std::string>{"error assets: unknown symbol \"lvl_431\""});
     // A hint there shows its one picture; the bar leaves it.
     press(barPart("hint"));
     EXPECT_EQ(scene->find<rt::Clip>("hint")->currentFrame(), 2);
@@ -311,7 +337,7 @@ TEST_F(LevelRoadTest, APositionWhoseSceneIsNotBuiltOpensAnEmptySceneThatSaysSo) 
 
 class LevelRoadIosTest : public LevelRoadTest {
   protected:
-    LevelRoadIosTest() : LevelRoadTest(rt::Persona::Ios) {}
+    LevelRoadIosTest() : LevelRoadTest(personaOptions(rt::Persona::Ios)) {}
 };
 
 TEST_F(LevelRoadIosTest, TheBarsMenuButtonDuringAReplaysFadeDoesNotTurnItIntoTheMenus) {
