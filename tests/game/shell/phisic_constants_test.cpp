@@ -209,10 +209,12 @@ TEST_F(PhisicConstantsTest, StartButtonPlaysAtMost32) {
 TEST_F(PhisicConstantsTest, ProductionLeaderboardsAtStart) {
     EXPECT_FALSE(PhisicConstants::GOOGLE_HI.has_value());
     PhisicConstants::TEST_OR_FINAL(false);
-    EXPECT_EQ(PhisicConstants::GOOGLE_HI, game::All_Constants::FOR_INIT_GOOGLE_GAMES);
-    EXPECT_EQ(PhisicConstants::APPLE_HI, game::All_Constants::FOR_INIT_GAME_CENTER);
+    // The identifiers the two game services know the leaderboard by.
+    EXPECT_EQ(PhisicConstants::GOOGLE_HI, "CgkIq7zL5pUMEAIQAQ");
+    EXPECT_EQ(PhisicConstants::APPLE_HI, "com.zqv.pxm2.highscore");
     PhisicConstants::TEST_OR_FINAL(true);
-    EXPECT_NE(PhisicConstants::GOOGLE_HI, game::All_Constants::FOR_INIT_GOOGLE_GAMES);
+    EXPECT_NE(PhisicConstants::GOOGLE_HI, "CgkIq7zL5pUMEAIQAQ");
+    EXPECT_NE(PhisicConstants::APPLE_HI, "com.zqv.pxm2.highscore");
 }
 
 TEST_F(PhisicConstantsTest, StateNamesEveryFieldAsTheCodeDoes) {
