@@ -51,16 +51,19 @@ void Driver::slot() {
     context().runSlot();
 }
 
-void Driver::runUntil(const std::function<bool()>& test, long max, const std::string& what) {
+std::optional<long> Driver::slotsUntil(const std::function<bool()>& test, long max) {
     for (long n = 0;; ++n) {
-        if (test()) {
-            print("ok " + std::to_string(n));
-            return;
-        }
-        if (n >= max) break;
+        if (test()) return n;
+        if (n >= max) return std::nullopt;
         slot();
     }
-    print("timeout " + what);
+}
+
+void Driver::runUntil(const std::function<bool()>& test, long max, const std::string& what) {
+    if (auto n = slotsUntil(test, max))
+        print("ok " + std::to_string(*n));
+    else
+        print("timeout " + what);
 }
 
 std::optional<long> Driver::count(const std::string& text) {

@@ -32,7 +32,9 @@ class Driver {
     void quit() { quitting_ = true; }
     // Runs one slot.
     void slot();
-    // Runs slots until the test holds, at most max; prints "ok N" or "timeout WHAT".
+    // Runs slots until the test holds, at most max; the slots run, or nothing when it never held.
+    std::optional<long> slotsUntil(const std::function<bool()>& test, long max);
+    // The same, printing "ok N" or "timeout WHAT".
     void runUntil(const std::function<bool()>& test, long max, const std::string& what);
     // The node a PATH names, or null (the caller reports it).
     rt::DisplayObject* resolve(const std::string& path);

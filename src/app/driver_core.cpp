@@ -42,21 +42,35 @@ void tick(Driver& driver, const Driver::Args& args) {
         driver.slot();
 }
 
+bool shown(Driver& driver, const std::string& path) {
+    rt::DisplayObject* node = driver.resolve(path);
+    return node != nullptr && node->visibleOnStage();
+}
+
+// The MAX of "until" and "gone", or nothing after a bad one (reported).
+std::optional<long> maxSlots(Driver& driver, const Driver::Args& args) {
+    if (args.size() > 1) return driver.count(args[1]);
+    return 1000;
+}
+
 void until(Driver& driver, const Driver::Args& args) {
     if (args.empty()) return driver.error("until needs a PATH");
-    long max = 1000;
-    if (args.size() > 1) {
-        auto value = driver.count(args[1]);
-        if (!value) return;
-        max = *value;
-    }
+    auto max = maxSlots(driver, args);
+    if (!max) return;
     const std::string path = args[0];
-    driver.runUntil(
-        [&] {
-            rt::DisplayObject* node = driver.resolve(path);
-            return node != nullptr && node->visibleOnStage();
-        },
-        max, path);
+    driver.runUntil([&] { return shown(driver, path); }, *max, path);
+}
+
+// The node leaving the stage or hiding is the expected result: still there is an error.
+void gone(Driver& driver, const Driver::Args& args) {
+    if (args.empty()) return driver.error("gone needs a PATH");
+    auto max = maxSlots(driver, args);
+    if (!max) return;
+    const std::string path = args[0];
+    if (auto n = driver.slotsUntil([&] { return !shown(driver, path); }, *max))
+        driver.print("ok " + std::to_string(*n));
+    else
+        driver.error("still " + path);
 }
 
 void tree(Driver& driver, const Driver::Args& args) {
@@ -112,6 +126,7 @@ void echo(Driver& driver, const Driver::Args& args) {
 void addCoreCommands(Driver& driver) {
     driver.addCommand("tick", tick);
     driver.addCommand("until", until);
+    driver.addCommand("gone", gone);
     driver.addCommand("tree", tree);
     driver.addCommand("state", state);
     driver.addCommand("text", text);

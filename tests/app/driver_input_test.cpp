@@ -234,6 +234,23 @@ TEST_F(DriverInputTest, LiveWaitsUntilAPressOnTheControlReachesAHandler) {
     EXPECT_EQ(replies(), (std::vector<std::string>{"ok 0", "timeout btn"}));
 }
 
+TEST_F(DriverInputTest, GoneWaitsUntilTheNodeHidesOrLeavesAndElseIsAnError) {
+    int frames = 0;
+    rt::DisplayObject* tapZone = node("z_tap");
+    // z_tap hides on the third frame, the whole level leaves the stage on the sixth.
+    stage().listen(rt::Event::FRAME, this, [&, tapZone](rt::Event&) {
+        ++frames;
+        if (frames == 3) tapZone->visible = false;
+        if (frames == 6) node("lvl")->removeFromParent();
+    });
+    run("gone z_tap 10\ngone z_tap\ngone z_item 2\ngone lvl.z_item 5\ngone nowhere 0\ngone\n"
+        "gone z_item x");
+    EXPECT_EQ(replies(),
+              (std::vector<std::string>{"ok 3", "ok 0", "error still z_item", "ok 1", "ok 0",
+                                        "error gone needs a PATH", "error bad count \"x\""}));
+    EXPECT_EQ(context().trace().errors(), 3);
+}
+
 TEST_F(DriverInputTest, WaitRunsUntilALineBeginningWithTheTextIsPrinted) {
     int frames = 0;
     stage().listen(rt::Event::FRAME, this, [&](rt::Event&) {
