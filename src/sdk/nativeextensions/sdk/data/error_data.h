@@ -16,8 +16,12 @@ struct ErrorData : Record<ErrorData> {
     Text name;
     Text message;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("name", self.name);
+        field("message", self.message);
+    }
 };
 
 }  // namespace sdk::data

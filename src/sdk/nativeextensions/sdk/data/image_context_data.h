@@ -16,8 +16,12 @@ struct ImageContextData : Record<ImageContextData> {
     std::int32_t id = 0;
     Text imageUrl;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("imageType", self.imageType);
+        field("id", self.id);
+        field("imageUrl", self.imageUrl);
+    }
 };
 
 }  // namespace sdk::data

@@ -37,6 +37,10 @@ void JsonFields::read(const char* key, JsonValue& field) const {
     if (const Json* value = find(key)) field = *value;
 }
 
+void JsonFields::read(const char* key, NullIsZero<double> field) const {
+    if (has(key)) field.value = JSONHelper::AsReal(source_->at(key));
+}
+
 Json toJson(const Text& text) {
     return text ? Json(*text) : Json(nullptr);
 }

@@ -9,6 +9,18 @@
 
 namespace sdk::data {
 
+// A real field that reads null as 0, where the native half means "no time" by null and
+// leaves the key out for "not known".
+template <class Number>
+struct NullIsZero {
+    Number& value;
+};
+
+template <class Number>
+NullIsZero<Number> nullIsZero(Number& value) {
+    return {value};
+}
+
 // Reads the keys of a decoded object into typed fields. An absent or null key leaves the
 // field as it is; a value of another kind is converted by the SDK's rules.
 class JsonFields {
@@ -26,17 +38,25 @@ class JsonFields {
     void read(const char* key, Text& field) const;
     // An object field keeps the value as decoded, whatever its kind.
     void read(const char* key, JsonValue& field) const;
+    // Left as it is when the key is missing, 0 for null, else the number read.
+    void read(const char* key, NullIsZero<double> field) const;
 
     // A list of records: rebuilt element by element; a value that is not a list leaves it.
     template <class Record>
     void read(const char* key, std::optional<std::vector<Record>>& field) const {
-        const Json* value = find(key);
-        if (value == nullptr || !value->is_array()) return;
         std::vector<Record> list;
-        list.reserve(value->size());
-        for (const Json& element : *value)
-            list.push_back(Record::FromJSONObject(element));
-        field = std::move(list);
+        if (readList(key, list)) field = std::move(list);
+    }
+    // A list that is always there: replaced by the key's list, else kept.
+    template <class Record>
+    void read(const char* key, std::vector<Record>& field) const {
+        std::vector<Record> list;
+        if (readList(key, list)) field = std::move(list);
+    }
+    // A record that may be missing.
+    template <class Record>
+    void read(const char* key, std::optional<Record>& field) const {
+        readPart(key, field);
     }
 
     // A record: made from the key's value, a record of defaults when the key is absent.
@@ -56,21 +76,17 @@ class JsonFields {
     const JsonValue& source() const { return source_; }
 
   private:
-    const JsonValue& source_;
-};
+    template <class Record>
+    bool readList(const char* key, std::vector<Record>& list) const {
+        const Json* value = find(key);
+        if (value == nullptr || !value->is_array()) return false;
+        list.reserve(value->size());
+        for (const Json& element : *value)
+            list.push_back(Record::FromJSONObject(element));
+        return true;
+    }
 
-// The two readers every record class offers. A record derives from Record<Itself> and
-// defines readFields(const JsonFields&).
-template <class Derived>
-struct Record {
-    static Derived FromJSONString(const Text& jsonString) {
-        return FromJSONObject(helpers::JSONHelper::JsonDecodeString(jsonString));
-    }
-    static Derived FromJSONObject(const JsonValue& jsonObject) {
-        Derived record;
-        if (jsonObject) record.readFields(JsonFields(jsonObject));
-        return record;
-    }
+    const JsonValue& source_;
 };
 
 // The JSON writer's form of record fields: absent and NaN become null, records become
@@ -78,6 +94,16 @@ struct Record {
 Json toJson(const Text& text);
 Json toJson(double number);
 Json toJson(const JsonValue& value);
+inline Json toJson(std::int32_t number) {
+    return Json(number);
+}
+inline Json toJson(bool flag) {
+    return Json(flag);
+}
+template <class Number>
+Json toJson(NullIsZero<Number> field) {
+    return toJson(static_cast<double>(field.value));
+}
 
 template <class R>
 Json toJson(const std::vector<R>& list) {
@@ -96,5 +122,50 @@ template <class R>
 Json toJson(const std::optional<R>& record) {
     return record ? record->toJson() : Json(nullptr);
 }
+
+// Where a record's fields start: it holds none.
+struct NoFields {
+    template <class Self, class Field>
+    static void forEachField(Self&, Field&&) {}
+};
+
+// What every record class offers: the two readers and the writer. A record derives from
+// Record<Itself> (or Record<Itself, Base> to extend a record or a shared part) and names
+// each field once, with its JSON key, in declaration order:
+//
+//     template <class Self, class Field>
+//     static void forEachField(Self& self, Field&& field) {
+//         Base::forEachField(self, field);  // when it extends one
+//         field("id", self.id);
+//     }
+//
+// That one list both reads and writes the record, so a key cannot differ between the two.
+// A record may instead define readFields(const JsonFields&) itself.
+template <class Derived, class Base = NoFields>
+struct Record : Base {
+    static Derived FromJSONString(const Text& jsonString) {
+        return FromJSONObject(helpers::JSONHelper::JsonDecodeString(jsonString));
+    }
+    static Derived FromJSONObject(const JsonValue& jsonObject) {
+        Derived record;
+        if (jsonObject) record.readFields(JsonFields(jsonObject));
+        return record;
+    }
+
+    void readFields(const JsonFields& fields) {
+        Derived::forEachField(
+            static_cast<Derived&>(*this),
+            [&fields](const char* key, auto&& field) { fields.read(key, field); });
+    }
+
+    // One key per field; the keys come out sorted, whatever the order of the list.
+    Json toJson() const {
+        Json out = Json::object();
+        Derived::forEachField(
+            static_cast<const Derived&>(*this),
+            [&out](const char* key, const auto& field) { out[key] = data::toJson(field); });
+        return out;
+    }
+};
 
 }  // namespace sdk::data

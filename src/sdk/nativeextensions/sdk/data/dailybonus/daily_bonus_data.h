@@ -13,7 +13,12 @@ struct HexarindCollectible : Record<HexarindCollectible> {
     Text type;
     std::int32_t amount = 0;
 
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("type", self.type);
+        field("amount", self.amount);
+    }
 };
 
 struct HexarindDayConfig : Record<HexarindDayConfig> {
@@ -21,7 +26,12 @@ struct HexarindDayConfig : Record<HexarindDayConfig> {
     Text status;
     std::optional<std::vector<HexarindCollectible>> collectibles;
 
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("day", self.day);
+        field("status", self.status);
+        field("collectibles", self.collectibles);
+    }
 };
 
 struct HexarindDailyBonus : Record<HexarindDailyBonus> {
@@ -29,7 +39,12 @@ struct HexarindDailyBonus : Record<HexarindDailyBonus> {
     Text type;
     std::optional<std::vector<HexarindDayConfig>> days;
 
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("url", self.url);
+        field("type", self.type);
+        field("days", self.days);
+    }
 };
 
 // Twins of the two records above with the same keys, for callers that read the configuration
@@ -39,7 +54,12 @@ struct Collectible : Record<Collectible> {
     Text type;
     std::int32_t amount = 0;
 
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("type", self.type);
+        field("amount", self.amount);
+    }
 };
 
 struct DayConfig : Record<DayConfig> {
@@ -47,7 +67,12 @@ struct DayConfig : Record<DayConfig> {
     Text status;
     std::optional<std::vector<Collectible>> collectibles;
 
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("day", self.day);
+        field("status", self.status);
+        field("collectibles", self.collectibles);
+    }
 };
 
 }  // namespace sdk::data::dailybonus

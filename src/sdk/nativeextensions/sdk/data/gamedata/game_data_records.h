@@ -23,14 +23,26 @@ struct HexarindGachaContentData : Record<HexarindGachaContentData> {
     std::int32_t position = 0;
     Text imageUrl;
 
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("type", self.type);
+        field("amount", self.amount);
+        field("weight", self.weight);
+        field("position", self.position);
+        field("imageUrl", self.imageUrl);
+    }
 };
 
 struct HexarindBundlePriceData : Record<HexarindBundlePriceData> {
     std::int32_t currencyId = 0;
     std::int32_t value = 0;
 
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("currencyId", self.currencyId);
+        field("value", self.value);
+    }
 };
 
 struct HexarindBundleItemData : Record<HexarindBundleItemData> {
@@ -38,7 +50,12 @@ struct HexarindBundleItemData : Record<HexarindBundleItemData> {
     std::int32_t amount = 0;
     Text type;
 
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("amount", self.amount);
+        field("type", self.type);
+    }
 };
 
 struct HexarindBundleData : Record<HexarindBundleData> {
@@ -51,7 +68,17 @@ struct HexarindBundleData : Record<HexarindBundleData> {
     Text displayDescription;
     JsonValue properties;
 
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("name", self.name);
+        field("prices", self.prices);
+        field("items", self.items);
+        field("imageUrl", self.imageUrl);
+        field("displayName", self.displayName);
+        field("displayDescription", self.displayDescription);
+        field("properties", self.properties);
+    }
 };
 
 struct HexarindShopImageEntry : Record<HexarindShopImageEntry> {
@@ -62,7 +89,11 @@ struct HexarindShopImageEntry : Record<HexarindShopImageEntry> {
     Text name;
     Text imageUrl;
 
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("name", self.name);
+        field("imageUrl", self.imageUrl);
+    }
 };
 
 struct HexarindShopEntryData : Record<HexarindShopEntryData> {
@@ -73,7 +104,15 @@ struct HexarindShopEntryData : Record<HexarindShopEntryData> {
     List<HexarindShopImageEntry> imageEntries;
     JsonValue properties;
 
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("type", self.type);
+        field("label", self.label);
+        field("position", self.position);
+        field("imageEntries", self.imageEntries);
+        field("properties", self.properties);
+    }
 };
 
 struct HexarindShopTabData : Record<HexarindShopTabData> {
@@ -83,7 +122,13 @@ struct HexarindShopTabData : Record<HexarindShopTabData> {
     std::vector<HexarindShopEntryData> entries;
     JsonValue properties;
 
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("name", self.name);
+        field("imageEntries", self.imageEntries);
+        field("entries", self.entries);
+        field("properties", self.properties);
+    }
 };
 
 struct HexarindGameData : Record<HexarindGameData> {
@@ -92,7 +137,13 @@ struct HexarindGameData : Record<HexarindGameData> {
     List<HexarindBundleData> bundles;
     List<HexarindShopTabData> shop;
 
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("currencies", self.currencies);
+        field("items", self.items);
+        field("bundles", self.bundles);
+        field("shop", self.shop);
+    }
 };
 
 }  // namespace sdk::data::gamedata

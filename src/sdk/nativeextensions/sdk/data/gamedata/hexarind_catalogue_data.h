@@ -18,12 +18,22 @@ struct HexarindCurrencyData : Record<HexarindCurrencyData> {
     Text displayDescription;
     std::int32_t limit = 0;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("name", self.name);
+        field("initialValue", self.initialValue);
+        field("type", self.type);
+        field("imageUrl", self.imageUrl);
+        field("displayName", self.displayName);
+        field("displayDescription", self.displayDescription);
+        field("limit", self.limit);
+    }
 };
 
-// One item of the catalogue, gacha items included.
-struct HexarindItemData : Record<HexarindItemData> {
+// The thirteen fields of a catalogue item. The catalogue's item record and a player's
+// unique item both carry them, under the same keys.
+struct CatalogueItemFields {
     std::int32_t id = 0;
     Text name;
     std::int32_t initialValue = 0;
@@ -38,8 +48,25 @@ struct HexarindItemData : Record<HexarindItemData> {
     std::int32_t limit = 0;
     bool isUnique = false;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("name", self.name);
+        field("initialValue", self.initialValue);
+        field("type", self.type);
+        field("reportingName", self.reportingName);
+        field("imageUrl", self.imageUrl);
+        field("displayName", self.displayName);
+        field("displayDescription", self.displayDescription);
+        field("isGacha", self.isGacha);
+        field("content", self.content);
+        field("properties", self.properties);
+        field("limit", self.limit);
+        field("isUnique", self.isUnique);
+    }
 };
+
+// One item of the catalogue, gacha items included.
+struct HexarindItemData : Record<HexarindItemData, CatalogueItemFields> {};
 
 }  // namespace sdk::data::gamedata

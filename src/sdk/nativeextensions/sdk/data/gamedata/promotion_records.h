@@ -12,21 +12,35 @@ namespace sdk::data::gamedata {
 struct HexarindPromotionAffectedEntityData : Record<HexarindPromotionAffectedEntityData> {
     std::int32_t id = 0;
     Text type;
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("type", self.type);
+    }
 };
 
 struct HexarindPromotionExtraEntityData : Record<HexarindPromotionExtraEntityData> {
     std::int32_t id = 0;
     Text type;
     std::int32_t amount = 0;
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("type", self.type);
+        field("amount", self.amount);
+    }
 };
 
 struct HexarindPromotionPriceOverrideData : Record<HexarindPromotionPriceOverrideData> {
     std::int32_t id = 0;
     Text type;
     std::int32_t amount = 0;
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("type", self.type);
+        field("amount", self.amount);
+    }
 };
 
 struct HexarindPromotionGameAssetData : Record<HexarindPromotionGameAssetData> {
@@ -35,7 +49,14 @@ struct HexarindPromotionGameAssetData : Record<HexarindPromotionGameAssetData> {
     Text position;
     Text type;
     Text value;
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("name", self.name);
+        field("locale", self.locale);
+        field("position", self.position);
+        field("type", self.type);
+        field("value", self.value);
+    }
 };
 
 struct HexarindPromotionData : Record<HexarindPromotionData> {
@@ -52,7 +73,22 @@ struct HexarindPromotionData : Record<HexarindPromotionData> {
     std::optional<std::vector<HexarindPromotionGameAssetData>> gameAssets;
     bool hasSplashScreen = false;
 
-    void readFields(const JsonFields& fields);
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("name", self.name);
+        field("amountPurchased", self.amountPurchased);
+        field("maxPurchase", self.maxPurchase);
+        field("label", self.label);
+        field("startDate", self.startDate);
+        field("endDate", self.endDate);
+        field("affectedEntities", self.affectedEntities);
+        field("extraEntities", self.extraEntities);
+        field("priceOverride", self.priceOverride);
+        field("gameAssets", self.gameAssets);
+        // The native side spells this one key with a lower-case s.
+        field("hasSplashscreen", self.hasSplashScreen);
+    }
 };
 
 }  // namespace sdk::data::gamedata

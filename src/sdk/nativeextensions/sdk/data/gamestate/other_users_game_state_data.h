@@ -9,8 +9,11 @@ struct OtherUsersGameStateData : Record<OtherUsersGameStateData> {
     JsonValue data;
     Text provider;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("data", self.data);
+        field("provider", self.provider);
+    }
 };
 
 }  // namespace sdk::data::gamestate

@@ -11,8 +11,11 @@ struct PerkPriceReduction : Record<PerkPriceReduction> {
     std::int32_t currencyId = 0;
     std::int32_t discountValue = 0;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("currencyId", self.currencyId);
+        field("discountValue", self.discountValue);
+    }
 };
 
 struct PerkAddition : Record<PerkAddition> {
@@ -20,8 +23,12 @@ struct PerkAddition : Record<PerkAddition> {
     Text type;
     Text additionValue;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("type", self.type);
+        field("additionValue", self.additionValue);
+    }
 };
 
 struct PerkGachaWeight : Record<PerkGachaWeight> {
@@ -29,8 +36,12 @@ struct PerkGachaWeight : Record<PerkGachaWeight> {
     Text type;
     std::int32_t weight = 0;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("type", self.type);
+        field("weight", self.weight);
+    }
 };
 
 // A perk that may go with a bundle purchase or a gacha opening. Its lists are never absent.
@@ -41,8 +52,13 @@ struct PerkItemData : Record<PerkItemData> {
     std::optional<std::vector<PerkAddition>> additions = std::vector<PerkAddition>{};
     std::optional<std::vector<PerkGachaWeight>> gachaWeights = std::vector<PerkGachaWeight>{};
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("name", self.name);
+        field("priceReductions", self.priceReductions);
+        field("additions", self.additions);
+        field("gachaWeights", self.gachaWeights);
+    }
 };
 
 }  // namespace sdk::data::playerdata

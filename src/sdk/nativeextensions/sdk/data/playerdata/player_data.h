@@ -15,8 +15,12 @@ struct WalletData : Record<WalletData> {
     std::int32_t offset = 0;
     Text logic;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("currencies", self.currencies);
+        field("offset", self.offset);
+        field("logic", self.logic);
+    }
 };
 
 // The inventory as the native half keeps it.
@@ -26,8 +30,13 @@ struct InventoryData : Record<InventoryData> {
     std::int32_t offset = 0;
     Text logic;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("items", self.items);
+        field("uniqueItems", self.uniqueItems);
+        field("offset", self.offset);
+        field("logic", self.logic);
+    }
 };
 
 // What a change of the player's data did.
@@ -40,8 +49,16 @@ struct PlayerDataUpdatedData : Record<PlayerDataUpdatedData> {
     std::optional<std::vector<UniquePlayerItemData>> uniqueItems;
     std::optional<std::vector<PlayerCurrencyData>> currencies;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("reason", self.reason);
+        field("bundleId", self.bundleId);
+        field("gachaId", self.gachaId);
+        field("perkItems", self.perkItems);
+        field("items", self.items);
+        field("uniqueItems", self.uniqueItems);
+        field("currencies", self.currencies);
+    }
 };
 
 // A new unique item and where it came from.
@@ -52,8 +69,14 @@ struct PlayerDataNewUniqueItemInfo : Record<PlayerDataNewUniqueItemInfo> {
     std::int32_t tierId = 0;
     Text reason;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("uniquePlayerItem", self.uniquePlayerItem);
+        field("bundleId", self.bundleId);
+        field("gachaId", self.gachaId);
+        field("tierId", self.tierId);
+        field("reason", self.reason);
+    }
 };
 
 }  // namespace sdk::data::playerdata

@@ -9,76 +9,69 @@
 namespace sdk::data::playerdata {
 
 // A currency in the wallet: the catalogue currency and the player's balance of it.
-struct PlayerCurrencyData : gamedata::HexarindCurrencyData {
-    // The readers of this record, not of its base.
-    static PlayerCurrencyData FromJSONString(const Text& jsonString) {
-        return Record<PlayerCurrencyData>::FromJSONString(jsonString);
-    }
-    static PlayerCurrencyData FromJSONObject(const JsonValue& jsonObject) {
-        return Record<PlayerCurrencyData>::FromJSONObject(jsonObject);
-    }
-
+struct PlayerCurrencyData : Record<PlayerCurrencyData, gamedata::HexarindCurrencyData> {
     PlayerCurrencyData() = default;
-    explicit PlayerCurrencyData(const gamedata::HexarindCurrencyData& currency)
-        : HexarindCurrencyData(currency) {}
+    explicit PlayerCurrencyData(const gamedata::HexarindCurrencyData& currency) {
+        static_cast<gamedata::HexarindCurrencyData&>(*this) = currency;
+    }
 
     std::int32_t currentBalance = 0;
     std::int32_t delta = 0;
     std::int32_t overflow = 0;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        gamedata::HexarindCurrencyData::forEachField(self, field);
+        field("currentBalance", self.currentBalance);
+        field("delta", self.delta);
+        field("overflow", self.overflow);
+    }
 };
 
 // An item in the inventory: the catalogue item and how many the player holds.
-struct PlayerItemData : gamedata::HexarindItemData {
-    // The readers of this record, not of its base.
-    static PlayerItemData FromJSONString(const Text& jsonString) {
-        return Record<PlayerItemData>::FromJSONString(jsonString);
-    }
-    static PlayerItemData FromJSONObject(const JsonValue& jsonObject) {
-        return Record<PlayerItemData>::FromJSONObject(jsonObject);
-    }
-
+struct PlayerItemData : Record<PlayerItemData, gamedata::HexarindItemData> {
     PlayerItemData() = default;
-    explicit PlayerItemData(const gamedata::HexarindItemData& item) : HexarindItemData(item) {}
+    explicit PlayerItemData(const gamedata::HexarindItemData& item) {
+        static_cast<gamedata::HexarindItemData&>(*this) = item;
+    }
 
     std::int32_t amount = 0;
     std::int32_t delta = 0;
     std::int32_t value = 0;
     std::int32_t overflow = 0;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        gamedata::HexarindItemData::forEachField(self, field);
+        field("amount", self.amount);
+        field("delta", self.delta);
+        field("value", self.value);
+        field("overflow", self.overflow);
+    }
 };
 
-// One unique item: the thirteen catalogue item fields and the instance's own.
-struct UniquePlayerItemData : Record<UniquePlayerItemData> {
+// One unique item: the thirteen catalogue item fields and the instance's own. It is no
+// catalogue item record itself.
+struct UniquePlayerItemData : Record<UniquePlayerItemData, gamedata::CatalogueItemFields> {
     UniquePlayerItemData() = default;
     // Takes the catalogue item's fields; the instance's own are left for the caller.
     explicit UniquePlayerItemData(const helpers::gamedata::Item& item);
 
-    std::int32_t id = 0;
-    Text name;
-    std::int32_t initialValue = 0;
-    std::int32_t type = 0;
-    Text reportingName;
-    Text imageUrl;
-    Text displayName;
-    Text displayDescription;
-    bool isGacha = false;
-    helpers::gamedata::GachaContentList content;
-    JsonValue properties;
-    std::int32_t limit = 0;
-    bool isUnique = false;
     Text uniqueId;
     std::int32_t amount = 0;
     std::int32_t delta = 0;
     Text status;
     JsonValue uniqueProperties;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        gamedata::CatalogueItemFields::forEachField(self, field);
+        field("uniqueId", self.uniqueId);
+        field("amount", self.amount);
+        field("delta", self.delta);
+        field("status", self.status);
+        field("uniqueProperties", self.uniqueProperties);
+    }
 };
 
 }  // namespace sdk::data::playerdata

@@ -12,14 +12,18 @@ struct RewardFields {
     Text currencyId;
     std::int32_t reward = 0;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("currencyName", self.currencyName);
+        field("currencyId", self.currencyId);
+        field("reward", self.reward);
+    }
 };
 
 // The reward of a notification.
-struct NotificationRewardData : RewardFields, Record<NotificationRewardData> {};
+struct NotificationRewardData : Record<NotificationRewardData, RewardFields> {};
 
 // The reward of an advert.
-struct AdvertisementRewardData : RewardFields, Record<AdvertisementRewardData> {};
+struct AdvertisementRewardData : Record<AdvertisementRewardData, RewardFields> {};
 
 }  // namespace sdk::data::rewards

@@ -14,8 +14,11 @@ struct ConflictedPlayerData : Record<ConflictedPlayerData> {
     std::optional<playerdata::WalletData> wallet;
     std::optional<playerdata::InventoryData> inventory;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("wallet", self.wallet);
+        field("inventory", self.inventory);
+    }
 };
 
 // One saved game state.
@@ -23,16 +26,21 @@ struct ConflictedGameStateObjectData : Record<ConflictedGameStateObjectData> {
     Text access;
     Text data;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("access", self.access);
+        field("data", self.data);
+    }
 };
 
 // The saved game states of one side; the list is always there.
 struct ConflictedGameStateData : Record<ConflictedGameStateData> {
     std::vector<ConflictedGameStateObjectData> gameStates;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("gameStates", self.gameStates);
+    }
 };
 
 // When and where one side was saved. The times read numbers and numeric texts alike; a
@@ -44,8 +52,14 @@ struct MetaData : Record<MetaData> {
     double serverTime = std::numeric_limits<double>::quiet_NaN();
     Text appVersion;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("clientTime", nullIsZero(self.clientTime));
+        field("timezoneOffset", nullIsZero(self.timezoneOffset));
+        field("deviceModel", self.deviceModel);
+        field("serverTime", nullIsZero(self.serverTime));
+        field("appVersion", self.appVersion);
+    }
 };
 
 // One side of a merge conflict; a missing part stays absent.
@@ -54,8 +68,12 @@ struct MergeConflictData : Record<MergeConflictData> {
     std::optional<ConflictedGameStateData> gameState;
     std::optional<MetaData> metaData;
 
-    void readFields(const JsonFields& fields);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("playerData", self.playerData);
+        field("gameState", self.gameState);
+        field("metaData", self.metaData);
+    }
 };
 
 }  // namespace sdk::data::userdata

@@ -9,7 +9,8 @@
 namespace sdk::helpers::gamedata {
 
 // One possible content of a gacha, made with all six values.
-struct HexarindGachaContent {
+struct HexarindGachaContent : data::Record<HexarindGachaContent> {
+    HexarindGachaContent() = default;
     HexarindGachaContent(std::int32_t id, Text type, std::int32_t amount, std::int32_t weight,
                          std::int32_t position, Text imageUrl);
 
@@ -20,14 +21,17 @@ struct HexarindGachaContent {
     std::int32_t position = 0;
     Text imageUrl;
 
-    // Made from an element's six keys; an absent or null key gives 0 or an absent text.
-    static HexarindGachaContent FromElement(const Json& element);
-    Json toJson() const;
+    template <class Self, class Field>
+    static void forEachField(Self& self, Field&& field) {
+        field("id", self.id);
+        field("type", self.type);
+        field("amount", self.amount);
+        field("weight", self.weight);
+        field("position", self.position);
+        field("imageUrl", self.imageUrl);
+    }
 };
 
 using GachaContentList = std::optional<std::vector<HexarindGachaContent>>;
-
-// A "content" list: one content per array element, in order; absent when the key is.
-void readContent(const data::JsonFields& fields, const char* key, GachaContentList& field);
 
 }  // namespace sdk::helpers::gamedata
