@@ -260,6 +260,121 @@ TEST_P(PlayerDataOperationsTest, AUniqueItemGoesOutAsItsCatalogueItemWithItsOwnF
     EXPECT_EQ(firstArgument()["name"], "sword");
 }
 
+TEST_P(PlayerDataOperationsTest, EachHelperChangeSendsWhatTheSameSdkOperationSends) {
+    using H = Hexarind;
+    using Helper = sdk::helpers::playerdata::PlayerDataHelper;
+    bridge().Init(false, false, false, 1, false);
+    bridge().GameData->Items.push_back(std::make_shared<sdk::helpers::gamedata::Item>(
+        4, "sword", 2, "img", "rep", "Sword", "sharp", false, std::nullopt, json{{"p", 1}}, 3,
+        true));
+    bridge().PlayerData->UpdatePlayerData(std::string("{}"), std::string("{}"));
+    native->answers["ffiCreateUniqueItem"] = R"({"id":4,"uniqueId":"s-1","status":"NEW"})";
+    const UniquePlayerItem held = uniqueItem(4);
+    // What the one operation that answers gave back.
+    std::string made;
+    auto keep = [&made](const std::shared_ptr<UniquePlayerItem>& item) {
+        made = item ? item->UniqueId.value_or("?") + "/" + std::to_string(item->Id) : "absent";
+    };
+    struct Case {
+        const char* function;  // the native function both must call once
+        std::function<void(const Helper&)> helper;
+        std::function<void(H&)> sdk;
+    };
+    const Case cases[] = {
+        {"ffiBuyBundle", [](const Helper& p) { p.BuyBundle(3, "Item Bought", "shop"); },
+         [](H& h) { h.BuyBundle(3, "Item Bought", "shop"); }},
+        {"ffiBuyBundle", [](const Helper& p) { p.BuyBundle(3, "r", "l", "d", "t"); },
+         [](H& h) { h.BuyBundle(3, "r", "l", "d", "t", std::nullopt); }},
+        {"ffiOpenGacha", [](const Helper& p) { p.OpenGacha(11, "Open Gacha", "bag"); },
+         [](H& h) { h.OpenGacha(11, "Open Gacha", "bag"); }},
+        {"ffiOpenGacha", [](const Helper& p) { p.OpenGacha(11, "r", std::nullopt, "d"); },
+         [](H& h) { h.OpenGacha(11, "r", std::nullopt, "d", std::nullopt); }},
+        {"ffiAddCurrencyToWallet", [](const Helper& p) { p.Wallet->Add(1, 50, "Gift", "shop"); },
+         [](H& h) { h.AddCurrencyToWallet(1, 50, "Gift", "shop"); }},
+        {"ffiSubtractCurrencyFromWallet",
+         [](const Helper& p) { p.Wallet->Subtract(1, 5, "Trade", "shop", "d", "t-1"); },
+         [](H& h) { h.SubtractCurrencyFromWallet(1, 5, "Trade", "shop", "d", "t-1"); }},
+        {"ffiAddItemToInventory",
+         [](const Helper& p) { p.Inventory->Add(7, 2, "Gift", std::nullopt, "d"); },
+         [](H& h) { h.AddItemToInventory(7, 2, "Gift", std::nullopt, "d"); }},
+        // The helper checks nothing: a negative amount goes out as it is.
+        {"ffiSubtractItemFromInventory",
+         [](const Helper& p) { p.Inventory->Subtract(7, -2, "Cancel", "bag"); },
+         [](H& h) { h.SubtractItemFromInventory(7, -2, "Cancel", "bag"); }},
+        {"ffiCreateUniqueItem",
+         [&keep](const Helper& p) { keep(p.Inventory->CreateUniqueItem(4)); },
+         [&keep](H& h) { keep(h.CreateUniqueItem(4)); }},
+        {"ffiCreateUniqueItem",
+         [&keep](const Helper& p) { keep(p.Inventory->CreateUniqueItem(4, "s-1")); },
+         [&keep](H& h) { keep(h.CreateUniqueItem(4, "s-1")); }},
+        {"ffiAddUniqueItemToInventory",
+         [&held](const Helper& p) {
+             p.Inventory->AddUniqueItemToInventory(held, "Gift", "mail", "d", "t");
+         },
+         [&held](H& h) { h.AddUniqueItemToInventory(held, "Gift", "mail", "d", "t"); }},
+        {"ffiUpdateUniqueItemFromInventory",
+         [&held](const Helper& p) {
+             p.Inventory->UpdateUniqueItemFromInventory(held, "Item Upgrade", "forge", std::nullopt,
+                                                        "t");
+         },
+         [&held](H& h) {
+             h.UpdateUniqueItemFromInventory(held, "Item Upgrade", "forge", std::nullopt, "t");
+         }},
+        {"ffiRemoveUniqueItemFromInventory",
+         [&held](const Helper& p) {
+             p.Inventory->RemoveUniqueItemFromInventory(&held, "Trade", "market", "d",
+                                                        std::nullopt);
+         },
+         [&held](H& h) {
+             h.RemoveUniqueItemFromInventory(&held, "Trade", "market", "d", std::nullopt);
+         }},
+        {"ffiRemoveUniqueItemFromInventory",
+         [](const Helper& p) {
+             p.Inventory->RemoveUniqueItemFromInventory(nullptr, "r", "l", std::nullopt,
+                                                        std::nullopt);
+         },
+         [](H& h) {
+             h.RemoveUniqueItemFromInventory(nullptr, "r", "l", std::nullopt, std::nullopt);
+         }},
+    };
+    std::vector<std::string> answers;
+    for (const auto& c : cases) {
+        takeTrace();
+        made.clear();
+        c.helper(*bridge().PlayerData);
+        std::vector<std::string> helperTrace = takeTrace();
+        std::string helperMade = made;
+        c.sdk(bridge());
+        std::vector<std::string> sdkTrace = takeTrace();
+        // The same log lines and native call with the same arguments, nothing of its own.
+        EXPECT_EQ(helperTrace, sdkTrace) << c.function;
+        EXPECT_EQ(helperMade, made) << c.function;
+        int calls = 0;
+        for (const std::string& line : sdkTrace)
+            calls += line.rfind(std::string("native ") + c.function + " [", 0) == 0;
+        EXPECT_EQ(calls, 1) << c.function;
+        if (!made.empty()) answers.push_back(made);
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"s-1/4", "s-1/4"}));
+}
+
+TEST_P(PlayerDataOperationsTest, HelperViewsKeptPastTheirSdkChangeNothing) {
+    bridge().Init(false, false, false, 1, false);
+    bridge().PlayerData->UpdatePlayerData(std::string("{}"), std::string("{}"));
+    auto helper = bridge().PlayerData;
+    auto wallet = helper->Wallet;
+    auto inventory = helper->Inventory;
+    Hexarind::ResetStatics();
+    native->calls.clear();
+    takeTrace();
+    wallet->Add(1, 50, "Gift", "shop");
+    inventory->Subtract(7, 1, "Trade", "shop");
+    helper->BuyBundle(3, "Item Bought", "shop");
+    EXPECT_EQ(inventory->CreateUniqueItem(4, "s-1"), nullptr);
+    EXPECT_TRUE(native->calls.empty());
+    EXPECT_EQ(takeTrace(), std::vector<std::string>{});
+}
+
 TEST_P(PlayerDataOperationsTest, TheDailyBonusConfigurationBecomesViewObjects) {
     native->answers["ffiGetDailyBonusConfig"] = R"({"url":"u","type":"calendar","days":[
         {"day":1,"status":"COLLECTED","collectibles":[{"id":1,"type":"CURRENCY","amount":50},

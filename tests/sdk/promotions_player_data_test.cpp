@@ -152,5 +152,26 @@ TEST_F(ThroughTheStandInTest, StatusesRebuildTheCatalogueAndThePromotions) {
     EXPECT_TRUE(sdk.Promotions->GetBundlePromotion(bundle->GetId())->GetHasSplashScreen());
 }
 
+TEST_F(ThroughTheStandInTest, AWalletChangeShowsOnlyOnceTheNativeHalfSendsTheNewWallet) {
+    standins::sdk::SdkStandInOptions options;
+    options.dataFiles = std::filesystem::path(PXM2_SOURCE_DIR) / "assets" / "native" / "sdk";
+    standins::sdk::installSdkStandIn(context().native(), options);
+    auto& sdk = bridge();
+    sdk.Init(false, false, false, 1, false);
+    sdk.RequestUserData();
+    slots(2);
+    ASSERT_NE(sdk.PlayerData->Wallet, nullptr);
+    sdk.PlayerData->Wallet->Add(1, 100, "Gift", "mail");
+    slots(1);
+    ASSERT_EQ(sdk.PlayerData->GetCurrencyBalance(1), 100);
+    takeTrace();
+
+    sdk.PlayerData->Wallet->Add(1, 50, "Gift", "mail");
+    EXPECT_EQ(sdk.PlayerData->GetCurrencyBalance(1), 100);
+    slots(1);
+    EXPECT_EQ(traceOf({"status "}), std::vector<std::string>{"status PLAYER_DATA_UPDATED"});
+    EXPECT_EQ(sdk.PlayerData->GetCurrencyBalance(1), 150);
+}
+
 }  // namespace
 }  // namespace sdk_tests

@@ -169,7 +169,10 @@ void Hexarind::Init(bool checkPrivacyPolicy, bool showAgeGate, bool ageGateShoul
 
 void Hexarind::HexarindInit() {
     GameData = std::make_shared<helpers::gamedata::HexarindGameDataHelper>();
-    PlayerData = std::make_shared<helpers::playerdata::PlayerDataHelper>();
+    // The helper's changes come back here; a weak link, as callers may keep its views
+    // longer than this SDK lives.
+    PlayerData = std::make_shared<helpers::playerdata::PlayerDataHelper>(
+        std::static_pointer_cast<Hexarind>(weak_from_this().lock()));
     Promotions = std::make_shared<helpers::promotions::PromotionsHelper>();
     try {
         nativeFunction("ffiInit",

@@ -66,16 +66,28 @@ std::vector<std::shared_ptr<PlayerItem>> PlayerDataHelper::GetGachas() const {
     return gachas;
 }
 
+void PlayerDataHelper::BuyBundle(std::int32_t bundleId, const Text& reason, const Text& location,
+                                 const Text& reasonDetails, const Text& transactionId) const {
+    if (auto sdk = sdk_.lock())
+        sdk->BuyBundle(bundleId, reason, location, reasonDetails, transactionId, std::nullopt);
+}
+
+void PlayerDataHelper::OpenGacha(std::int32_t gachaId, const Text& reason, const Text& location,
+                                 const Text& reasonDetails) const {
+    if (auto sdk = sdk_.lock())
+        sdk->OpenGacha(gachaId, reason, location, reasonDetails, std::nullopt);
+}
+
 void PlayerDataHelper::UpdatePlayerData(const Text& walletString, const Text& inventoryString) {
     if (!walletString || !inventoryString) return;
     auto wallet = data::playerdata::WalletData::FromJSONString(walletString);
     auto inventory = data::playerdata::InventoryData::FromJSONString(inventoryString);
 
-    auto newWallet = std::make_shared<playerdata::Wallet>(wallet.currencies);
+    auto newWallet = std::make_shared<playerdata::Wallet>(wallet.currencies, sdk_);
     Hexarind::Log("INVENTORY 1 items: " + JSONHelper::Write(listJson(inventory.items)) +
                   " uniqueItemData: " + JSONHelper::Write(listJson(inventory.uniqueItems)));
     auto newInventory =
-        std::make_shared<playerdata::Inventory>(inventory.items, inventory.uniqueItems);
+        std::make_shared<playerdata::Inventory>(inventory.items, inventory.uniqueItems, sdk_);
     Wallet = std::move(newWallet);
     Inventory = std::move(newInventory);
 }

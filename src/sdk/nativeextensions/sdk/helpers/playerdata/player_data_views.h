@@ -8,6 +8,10 @@
 #include "sdk/nativeextensions/sdk/helpers/gamedata/game_data_views.h"
 #include "sdk/nativeextensions/sdk/helpers/playerdata/unique_player_item.h"
 
+namespace sdk {
+class Hexarind;
+}
+
 namespace sdk::helpers::playerdata {
 
 class PlayerCurrency : public gamedata::Currency {
@@ -58,31 +62,63 @@ class PlayerItem : public gamedata::Item {
     std::int32_t overflow_;
 };
 
+// The changes of the wallet and the inventory go, unchanged, to the SDK that made them: the
+// native half applies them and answers later with new player data. Once that SDK is gone
+// they do nothing (and a unique item is not created).
 class Wallet {
   public:
-    explicit Wallet(
-        const std::optional<std::vector<data::playerdata::PlayerCurrencyData>>& currencies);
+    Wallet(const std::optional<std::vector<data::playerdata::PlayerCurrencyData>>& currencies,
+           std::weak_ptr<Hexarind> sdk);
     const std::vector<std::shared_ptr<PlayerCurrency>>& GetCurrencies() const {
         return currencies_;
     }
 
+    void Add(std::int32_t currencyId, std::int32_t amount, const Text& reason, const Text& location,
+             const Text& reasonDetails = std::nullopt,
+             const Text& transactionId = std::nullopt) const;
+    void Subtract(std::int32_t currencyId, std::int32_t amount, const Text& reason,
+                  const Text& location, const Text& reasonDetails = std::nullopt,
+                  const Text& transactionId = std::nullopt) const;
+
   private:
     std::vector<std::shared_ptr<PlayerCurrency>> currencies_;
+    std::weak_ptr<Hexarind> sdk_;
 };
 
 class Inventory {
   public:
-    Inventory(
-        const std::optional<std::vector<data::playerdata::PlayerItemData>>& items,
-        const std::optional<std::vector<data::playerdata::UniquePlayerItemData>>& uniqueItems);
+    Inventory(const std::optional<std::vector<data::playerdata::PlayerItemData>>& items,
+              const std::optional<std::vector<data::playerdata::UniquePlayerItemData>>& uniqueItems,
+              std::weak_ptr<Hexarind> sdk);
     const std::vector<std::shared_ptr<PlayerItem>>& GetItems() const { return items_; }
     const std::vector<std::shared_ptr<UniquePlayerItem>>& GetUniqueItems() const {
         return uniqueItems_;
     }
 
+    void Add(std::int32_t itemId, std::int32_t amount, const Text& reason, const Text& location,
+             const Text& reasonDetails = std::nullopt,
+             const Text& transactionId = std::nullopt) const;
+    void Subtract(std::int32_t itemId, std::int32_t amount, const Text& reason,
+                  const Text& location, const Text& reasonDetails = std::nullopt,
+                  const Text& transactionId = std::nullopt) const;
+    // A new item for the caller to fill and add; this inventory holds it only after the
+    // native half sends it back.
+    std::shared_ptr<UniquePlayerItem> CreateUniqueItem(std::int32_t itemId,
+                                                       const Text& uniqueId = std::nullopt) const;
+    void AddUniqueItemToInventory(const UniquePlayerItem& uniquePlayerItem, const Text& reason,
+                                  const Text& location, const Text& reasonDetails,
+                                  const Text& transactionId) const;
+    void UpdateUniqueItemFromInventory(const UniquePlayerItem& uniquePlayerItem, const Text& reason,
+                                       const Text& location, const Text& reasonDetails,
+                                       const Text& transactionId) const;
+    void RemoveUniqueItemFromInventory(const UniquePlayerItem* uniquePlayerItem, const Text& reason,
+                                       const Text& location, const Text& reasonDetails,
+                                       const Text& transactionId) const;
+
   private:
     std::vector<std::shared_ptr<PlayerItem>> items_;
     std::vector<std::shared_ptr<UniquePlayerItem>> uniqueItems_;
+    std::weak_ptr<Hexarind> sdk_;
 };
 
 }  // namespace sdk::helpers::playerdata
