@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,43 @@ TEST_F(ZoneTest, OtherLengthsGiveAbsentAndNonDigitsAnInvalidDate) {
     auto bad = DateHelper::ParseDateFromString("2019-0a-07T09:05:03");
     ASSERT_TRUE(bad.has_value());
     EXPECT_FALSE(bad->valid());
+}
+
+// mktime answers -1 for the second before 1970 UTC: in UTC that is 23:59:59 on the last day
+// of 1969, five and a half hours ahead it is 05:29:59 on the first day of 1970.
+TEST_F(ZoneTest, TheSecondBeforeTheEpochAndTheEpochParseInEveryZone) {
+    ASSERT_TRUE(std::filesystem::exists("/usr/share/zoneinfo/Asia/Kolkata"))
+        << "the time zone data (Debian package tzdata) is missing";
+    const struct {
+        const char* zone;
+        const char* text;
+        long long seconds;  // since 1970 UTC
+        const char* written;
+    } cases[] = {
+        {"UTC", "1969-12-31T23:59:59", -1, "1969-12-31T23:59:59.0000000+00:00"},
+        {"UTC", "1970-01-01T00:00:00", 0, "1970-01-01T00:00:00.0000000+00:00"},
+        {"Asia/Kolkata", "1970-01-01T05:29:59", -1, "1970-01-01T05:29:59.0000000+05:30"},
+        {"Asia/Kolkata", "1970-01-01T05:30:00", 0, "1970-01-01T05:30:00.0000000+05:30"},
+        {"Asia/Kolkata", "1969-12-31T23:59:59", -19801, "1969-12-31T23:59:59.0000000+05:30"},
+    };
+    for (const auto& c : cases) {
+        zone(c.zone);
+        auto date = DateHelper::ParseDateFromString(c.text);
+        ASSERT_TRUE(date.has_value()) << c.zone << " " << c.text;
+        ASSERT_TRUE(date->valid()) << c.zone << " " << c.text;
+        EXPECT_EQ(date->sinceEpoch->count(), c.seconds * 1000) << c.zone << " " << c.text;
+        EXPECT_EQ(DateHelper::ToRFC3999(date), c.written) << c.zone;
+    }
+}
+
+TEST_F(ZoneTest, AYearBeyondTheRangeOfDatesGivesAnInvalidDate) {
+    zone("UTC0");
+    for (const char* text : {"9e99-01-01T00:00:00", "9e8 -01-01T00:00:00", "-9e9-01-01T00:00:00"}) {
+        auto date = DateHelper::ParseDateFromString(text);
+        ASSERT_TRUE(date.has_value()) << text;
+        EXPECT_FALSE(date->valid()) << text;
+    }
+    EXPECT_TRUE(DateHelper::ParseDateFromString("9999-12-31T23:59:59")->valid());
 }
 
 }  // namespace

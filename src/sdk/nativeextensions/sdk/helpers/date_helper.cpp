@@ -3,8 +3,34 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 namespace sdk::helpers {
+
+namespace {
+
+constexpr int kNoWeekday = -1;
+// A date reaches at most 100 million days either side of 1970, as script dates do; this
+// also keeps its milliseconds from overflowing.
+constexpr long long kLastSecond = 100'000'000LL * 24 * 3600;
+
+// One number of a date text and the calendar field it sets, less the field's base.
+struct DatePart {
+    double number;
+    int base;
+    int& field;
+
+    // Cut toward zero; false for a number that no calendar field can hold (NaN included).
+    bool store() const {
+        double value = std::trunc(number) - base;
+        if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()))
+            return false;
+        field = static_cast<int>(value);
+        return true;
+    }
+};
+
+}  // namespace
 
 Date Date::fromTimePoint(std::chrono::system_clock::time_point point) {
     return Date{std::chrono::duration_cast<std::chrono::milliseconds>(point.time_since_epoch())};
@@ -39,19 +65,21 @@ std::optional<Date> DateHelper::ParseDateFromString(const Text& dateString) {
     auto part = [&](std::size_t from, std::size_t count) {
         return JSONHelper::NumberFromText(std::string_view(text).substr(from, count));
     };
-    double parts[] = {part(0, 4), part(5, 2), part(8, 2), part(11, 2), part(14, 2), part(17, 2)};
-    for (double value : parts)
-        if (!std::isfinite(value)) return Date{};
     std::tm local{};
-    local.tm_year = static_cast<int>(parts[0]) - 1900;
-    local.tm_mon = static_cast<int>(parts[1]) - 1;
-    local.tm_mday = static_cast<int>(parts[2]);
-    local.tm_hour = static_cast<int>(parts[3]);
-    local.tm_min = static_cast<int>(parts[4]);
-    local.tm_sec = static_cast<int>(parts[5]);
+    const DatePart parts[] = {
+        {part(0, 4), 1900, local.tm_year}, {part(5, 2), 1, local.tm_mon},
+        {part(8, 2), 0, local.tm_mday},    {part(11, 2), 0, local.tm_hour},
+        {part(14, 2), 0, local.tm_min},    {part(17, 2), 0, local.tm_sec},
+    };
+    for (const DatePart& p : parts)
+        if (!p.store()) return Date{};
     local.tm_isdst = -1;
+    // mktime answers -1 both when it fails and for the last second before 1970 UTC; only a
+    // success fills in the weekday.
+    local.tm_wday = kNoWeekday;
     std::time_t when = std::mktime(&local);
-    if (when == static_cast<std::time_t>(-1)) return Date{};
+    if (when == static_cast<std::time_t>(-1) && local.tm_wday == kNoWeekday) return Date{};
+    if (when > kLastSecond || when < -kLastSecond) return Date{};
     return Date{std::chrono::milliseconds(static_cast<long long>(when) * 1000)};
 }
 
