@@ -76,13 +76,17 @@ class JsonFields {
     const JsonValue& source() const { return source_; }
 
   private:
-    template <class Record>
-    bool readList(const char* key, std::vector<Record>& list) const {
+    // Each element made empty, then read from its object: what FromJSONObject of a record
+    // does, and also open to fields without readers of their own.
+    template <class Element>
+    bool readList(const char* key, std::vector<Element>& list) const {
         const Json* value = find(key);
         if (value == nullptr || !value->is_array()) return false;
         list.reserve(value->size());
-        for (const Json& element : *value)
-            list.push_back(Record::FromJSONObject(element));
+        for (const Json& element : *value) {
+            JsonValue source = element;
+            list.emplace_back().readFields(JsonFields(source));
+        }
         return true;
     }
 
@@ -129,8 +133,8 @@ struct NoFields {
     static void forEachField(Self&, Field&&) {}
 };
 
-// What every record class offers: the two readers and the writer. A record derives from
-// Record<Itself> (or Record<Itself, Base> to extend a record or a shared part) and names
+// Fields that read and write themselves from one list. A class derives from
+// Fields<Itself> (or Fields<Itself, Base> to extend a record or a shared part) and names
 // each field once, with its JSON key, in declaration order:
 //
 //     template <class Self, class Field>
@@ -139,19 +143,9 @@ struct NoFields {
 //         field("id", self.id);
 //     }
 //
-// That one list both reads and writes the record, so a key cannot differ between the two.
-// A record may instead define readFields(const JsonFields&) itself.
+// That one list both reads and writes them, so a key cannot differ between the two.
 template <class Derived, class Base = NoFields>
-struct Record : Base {
-    static Derived FromJSONString(const Text& jsonString) {
-        return FromJSONObject(helpers::JSONHelper::JsonDecodeString(jsonString));
-    }
-    static Derived FromJSONObject(const JsonValue& jsonObject) {
-        Derived record;
-        if (jsonObject) record.readFields(JsonFields(jsonObject));
-        return record;
-    }
-
+struct Fields : Base {
     void readFields(const JsonFields& fields) {
         Derived::forEachField(
             static_cast<Derived&>(*this),
@@ -165,6 +159,20 @@ struct Record : Base {
             static_cast<const Derived&>(*this),
             [&out](const char* key, const auto& field) { out[key] = data::toJson(field); });
         return out;
+    }
+};
+
+// A record class: its fields and the two readers every record offers. A record may define
+// readFields(const JsonFields&) itself instead of listing its fields.
+template <class Derived, class Base = NoFields>
+struct Record : Fields<Derived, Base> {
+    static Derived FromJSONString(const Text& jsonString) {
+        return FromJSONObject(helpers::JSONHelper::JsonDecodeString(jsonString));
+    }
+    static Derived FromJSONObject(const JsonValue& jsonObject) {
+        Derived record;
+        if (jsonObject) record.readFields(JsonFields(jsonObject));
+        return record;
     }
 };
 

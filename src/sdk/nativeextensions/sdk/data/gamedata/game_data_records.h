@@ -15,24 +15,8 @@ namespace sdk::data::gamedata {
 template <class T>
 using List = std::optional<std::vector<T>>;
 
-struct HexarindGachaContentData : Record<HexarindGachaContentData> {
-    std::int32_t id = 0;
-    Text type;
-    std::int32_t amount = 0;
-    std::int32_t weight = 0;
-    std::int32_t position = 0;
-    Text imageUrl;
-
-    template <class Self, class Field>
-    static void forEachField(Self& self, Field&& field) {
-        field("id", self.id);
-        field("type", self.type);
-        field("amount", self.amount);
-        field("weight", self.weight);
-        field("position", self.position);
-        field("imageUrl", self.imageUrl);
-    }
-};
+struct HexarindGachaContentData
+    : Record<HexarindGachaContentData, helpers::gamedata::GachaContentFields> {};
 
 struct HexarindBundlePriceData : Record<HexarindBundlePriceData> {
     std::int32_t currencyId = 0;

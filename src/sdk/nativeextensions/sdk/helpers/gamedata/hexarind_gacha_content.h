@@ -8,12 +8,9 @@
 
 namespace sdk::helpers::gamedata {
 
-// One possible content of a gacha, made with all six values.
-struct HexarindGachaContent : data::Record<HexarindGachaContent> {
-    HexarindGachaContent() = default;
-    HexarindGachaContent(std::int32_t id, Text type, std::int32_t amount, std::int32_t weight,
-                         std::int32_t position, Text imageUrl);
-
+// The six fields of a gacha content, under the same keys in the content of a catalogue item
+// and in the catalogue's own content record.
+struct GachaContentFields {
     std::int32_t id = 0;
     Text type;
     std::int32_t amount = 0;
@@ -30,6 +27,14 @@ struct HexarindGachaContent : data::Record<HexarindGachaContent> {
         field("position", self.position);
         field("imageUrl", self.imageUrl);
     }
+};
+
+// One possible content of a gacha, made with all six values. It has no reader of its own:
+// an item's content list reads it.
+struct HexarindGachaContent : data::Fields<HexarindGachaContent, GachaContentFields> {
+    HexarindGachaContent() = default;
+    HexarindGachaContent(std::int32_t id, Text type, std::int32_t amount, std::int32_t weight,
+                         std::int32_t position, Text imageUrl);
 };
 
 using GachaContentList = std::optional<std::vector<HexarindGachaContent>>;
