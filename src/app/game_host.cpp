@@ -4,8 +4,8 @@
 #include "game/services/services_plugs.h"
 #include "game/services/ssylki.h"
 #include "game/shell/game67.h"
-#include "game/shell/phisic_constants.h"
 #include "game/shell/shell_statics.h"
+#include "game/state/phisic_constants.h"
 #include "runtime/context.h"
 
 namespace app {

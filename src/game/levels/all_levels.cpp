@@ -1,8 +1,8 @@
 #include "game/levels/all_levels.h"
 
-#include "game/shell/all_events.h"
-#include "game/shell/phisic_constants.h"
-#include "game/shell/zvuki.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/zvuki.h"
 #include "runtime/context.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/levels/empty_scene.h"
 
 #include "game/levels/scene_factory.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/shell/all_events.h"
+#include "game/state/all_events.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/levels/level416.h"
 
-#include "game/shell/all_events.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
 
 namespace game {
 

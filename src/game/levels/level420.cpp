@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "game/shell/all_events.h"
+#include "game/state/all_events.h"
 
 namespace game {
 

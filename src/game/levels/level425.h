@@ -3,7 +3,7 @@
 #include "game/levels/all_levels.h"
 #include "game/levels/cues.h"
 #include "game/levels/recipes.h"
-#include "game/shell/all_events.h"
+#include "game/state/all_events.h"
 
 namespace game {
 

@@ -38,7 +38,7 @@
 #include "game/levels/level433.h"
 #include "game/levels/level434.h"
 #include "game/levels/level435.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 #include "runtime/context.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/screens/screen_controls.h"
-#include "game/shell/all_events.h"
-#include "game/shell/phisic_constants.h"
-#include "game/shell/zvuki.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/zvuki.h"
 
 namespace game {
 

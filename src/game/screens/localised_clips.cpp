@@ -1,6 +1,6 @@
 #include "game/screens/localised_clips.h"
 
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 
 #include "game/screens/localised_clips.h"
 #include "game/screens/screen_controls.h"
-#include "game/shell/all_constants.h"
-#include "game/shell/all_events.h"
-#include "game/shell/phisic_constants.h"
-#include "game/shell/zvuki.h"
+#include "game/state/all_constants.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/zvuki.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/screens/main_menu_services.h"
 #include "game/screens/promo_tiles.h"
 #include "game/screens/screen_fade.h"
-#include "game/shell/plugs.h"
+#include "game/state/plugs.h"
 #include "runtime/clip.h"
 #include "runtime/event_dispatcher.h"
 

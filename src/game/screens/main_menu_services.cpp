@@ -1,7 +1,7 @@
 #include "game/screens/main_menu_services.h"
 
 #include "game/services/ssylki.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 
 namespace game {
 

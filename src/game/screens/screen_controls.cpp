@@ -1,7 +1,7 @@
 #include "game/screens/screen_controls.h"
 
-#include "game/shell/phisic_constants.h"
-#include "game/shell/zvuki.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/zvuki.h"
 #include "runtime/context.h"
 
 namespace game {

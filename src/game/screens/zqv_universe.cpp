@@ -5,8 +5,8 @@
 
 #include "game/screens/screen_controls.h"
 #include "game/services/ssylki.h"
-#include "game/shell/all_events.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
 
 namespace game {
 

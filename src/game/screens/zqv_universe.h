@@ -6,7 +6,7 @@
 #include "game/screens/countdown.h"
 #include "game/screens/promo_tiles.h"
 #include "game/screens/screen_fade.h"
-#include "game/shell/plugs.h"
+#include "game/state/plugs.h"
 #include "runtime/clip.h"
 #include "runtime/event_dispatcher.h"
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 #include "runtime/ad_packages.h"
 #include "runtime/context.h"
 #include "runtime/geometry.h"

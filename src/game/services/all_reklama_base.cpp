@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/services/fallback_id.h"
-#include "game/shell/all_constants.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/all_constants.h"
+#include "game/state/phisic_constants.h"
 #include "runtime/ad_packages.h"
 #include "runtime/context.h"
 #include "sdk/nativeextensions/sdk/constants/sdk_events.h"

@@ -7,7 +7,7 @@
 
 #include "game/services/promo_lists.h"
 #include "game/services/remote_config.h"
-#include "game/shell/plugs.h"
+#include "game/state/plugs.h"
 #include "runtime/event_dispatcher.h"
 
 namespace sdk::events::agegate {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/services/all_reklama_admob.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 #include "runtime/ad_packages.h"
 #include "runtime/context.h"
 #include "sdk/nativeextensions/sdk/hexarind.h"

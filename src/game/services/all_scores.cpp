@@ -1,6 +1,6 @@
 #include "game/services/all_scores.h"
 
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 #include "runtime/context.h"
 #include "runtime/game_services.h"
 #include "sdk/nativeextensions/sdk/hexarind.h"

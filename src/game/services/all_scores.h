@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/shell/plugs.h"
+#include "game/state/plugs.h"
 #include "runtime/display.h"
 #include "runtime/event_dispatcher.h"
 

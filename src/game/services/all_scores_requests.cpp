@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "game/services/all_scores.h"
-#include "game/shell/all_events.h"
-#include "game/shell/phisic_constants.h"
-#include "game/shell/zvuki.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/zvuki.h"
 #include "runtime/context.h"
 #include "runtime/game_services.h"
 

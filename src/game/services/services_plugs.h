@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/plugs.h"
+#include "game/state/plugs.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/services/promo_lists.h"
-#include "game/shell/plugs.h"
+#include "game/state/plugs.h"
 #include "runtime/display.h"
 #include "runtime/event_dispatcher.h"
 

@@ -1,8 +1,8 @@
 #include "game/shell/game67.h"
 
-#include "game/shell/all_events.h"
-#include "game/shell/phisic_constants.h"
-#include "game/shell/zvuki.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/zvuki.h"
 #include "runtime/ad_packages.h"
 #include "runtime/context.h"
 #include "runtime/input.h"

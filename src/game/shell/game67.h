@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/shell/plugs.h"
+#include "game/state/plugs.h"
 #include "runtime/clip.h"
 #include "runtime/display.h"
 #include "runtime/store.h"

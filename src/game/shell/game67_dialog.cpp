@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "game/screens/promez_menu.h"
-#include "game/shell/all_events.h"
 #include "game/shell/game67.h"
-#include "game/shell/phisic_constants.h"
-#include "game/shell/zvuki.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/zvuki.h"
 #include "runtime/clip.h"
 #include "runtime/context.h"
 #include "runtime/input.h"

@@ -6,9 +6,9 @@
 #include <climits>
 #include <optional>
 
-#include "game/shell/all_events.h"
 #include "game/shell/game67.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
 #include "runtime/context.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "game/shell/shell_statics.h"
 
-#include "game/shell/all_constants.h"
 #include "game/shell/game67.h"
-#include "game/shell/phisic_constants.h"
-#include "game/shell/plugs.h"
-#include "game/shell/zvuki.h"
+#include "game/state/all_constants.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/plugs.h"
+#include "game/state/zvuki.h"
 
 namespace game {
 

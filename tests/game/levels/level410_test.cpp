@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drag_fixture.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 
 namespace {
 

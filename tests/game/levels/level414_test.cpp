@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "drag_fixture.h"
-#include "game/shell/phisic_constants.h"
-#include "game/shell/zvuki.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/zvuki.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 #include "level_fixture.h"
 
 namespace {

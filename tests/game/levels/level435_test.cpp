@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/phisic_constants.h"
-#include "game/shell/zvuki.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/zvuki.h"
 #include "level_fixture.h"
 
 namespace {

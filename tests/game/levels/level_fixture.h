@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/levels/all_levels.h"
-#include "game/shell/shell_fixture.h"
+#include "game/state/state_fixture.h"
 #include "runtime/input.h"
 
 namespace levels_test {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 #include "level_fixture.h"
 
 namespace levels_test {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/screens/main_menu.h"
-#include "game/shell/all_events.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
 #include "screens_fixture.h"
 
 namespace {

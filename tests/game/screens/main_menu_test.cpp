@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/all_constants.h"
-#include "game/shell/all_events.h"
-#include "game/shell/phisic_constants.h"
-#include "game/shell/zvuki.h"
+#include "game/state/all_constants.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/zvuki.h"
 #include "screens_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../shell/shell_fixture.h"
 #include "game/screens/localised_clips.h"
+#include "game/state/state_fixture.h"
 #include "runtime/input.h"
 
 namespace screens_test {

@@ -4,8 +4,8 @@
 
 #include "game/screens/screen_fade.h"
 #include "game/screens/zqv_universe.h"
-#include "game/shell/all_events.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
 #include "screens_fixture.h"
 
 namespace {

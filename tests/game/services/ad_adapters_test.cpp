@@ -5,7 +5,7 @@
 #include "game/services/all_reklama_admob.h"
 #include "game/services/all_reklama_iron_source.h"
 #include "game/services/services_fixture.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 #include "runtime/ad_packages.h"
 #include "runtime/context.h"
 

@@ -1,10 +1,10 @@
 // The game service's start, sign-in, requests and answers, against a package the test steers.
 #include <algorithm>
 
-#include "../shell/shell_fixture.h"
 #include "game/services/all_scores.h"
-#include "game/shell/all_events.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/state_fixture.h"
 #include "runtime/game_services.h"
 #include "sdk/nativeextensions/sdk/hexarind.h"
 #include "services_fixture.h"

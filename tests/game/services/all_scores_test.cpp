@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "../shell/shell_fixture.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/state_fixture.h"
 #include "recording_services.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "game/services/fallback_id.h"
 #include "game/services/services_fixture.h"
 #include "game/services/services_plugs.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 
 namespace services_test {
 namespace {

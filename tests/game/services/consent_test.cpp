@@ -4,7 +4,7 @@
 
 #include "game/services/all_reklama_base.h"
 #include "game/services/services_fixture.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 
 namespace services_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/plugs.h"
+#include "game/state/plugs.h"
 #include "runtime/context.h"
 #include "runtime/game_services.h"
 

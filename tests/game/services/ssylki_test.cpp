@@ -4,7 +4,7 @@
 
 #include "game/services/services_fixture.h"
 #include "game/services/ssylki.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 #include "runtime/context.h"
 
 namespace services_test {

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/shell/all_constants.h"
-#include "game/shell/all_events.h"
-#include "game/shell/phisic_constants.h"
-#include "game/shell/zvuki.h"
+#include "game/state/all_constants.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/state_fixture.h"
+#include "game/state/zvuki.h"
 #include "runtime/input.h"
-#include "shell_fixture.h"
 
 namespace {
 

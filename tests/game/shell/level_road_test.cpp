@@ -9,11 +9,11 @@
 #include "game/screens/nadpisi_na_urovne.h"
 #include "game/screens/promez_menu.h"
 #include "game/services/all_scores.h"
-#include "game/shell/all_events.h"
 #include "game/shell/game67.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/all_events.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/state_fixture.h"
 #include "runtime/input.h"
-#include "shell_fixture.h"
 
 namespace {
 

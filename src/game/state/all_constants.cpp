@@ -1,6 +1,6 @@
-#include "game/shell/all_constants.h"
+#include "game/state/all_constants.h"
 
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 #include "runtime/context.h"
 
 namespace game {

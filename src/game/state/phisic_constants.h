@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/shell/plugs.h"
+#include "game/state/plugs.h"
 
 namespace rt {
 class Clip;

@@ -1,4 +1,4 @@
-#include "game/shell/plugs.h"
+#include "game/state/plugs.h"
 
 namespace game {
 

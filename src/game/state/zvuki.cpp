@@ -1,6 +1,6 @@
-#include "game/shell/zvuki.h"
+#include "game/state/zvuki.h"
 
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 #include "runtime/context.h"
 
 namespace game {

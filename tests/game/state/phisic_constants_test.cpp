@@ -1,11 +1,11 @@
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "game/shell/all_constants.h"
+#include "game/state/all_constants.h"
+#include "game/state/state_fixture.h"
 #include "runtime/clip.h"
-#include "shell_fixture.h"
 
 namespace {
 

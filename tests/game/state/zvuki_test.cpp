@@ -1,8 +1,8 @@
-#include "game/shell/zvuki.h"
+#include "game/state/zvuki.h"
 
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/state_fixture.h"
 #include "runtime/context.h"
-#include "shell_fixture.h"
 
 namespace {
 

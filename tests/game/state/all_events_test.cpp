@@ -1,9 +1,9 @@
-#include "game/shell/all_events.h"
+#include "game/state/all_events.h"
 
-#include "game/shell/all_constants.h"
-#include "game/shell/phisic_constants.h"
+#include "game/state/all_constants.h"
+#include "game/state/phisic_constants.h"
+#include "game/state/state_fixture.h"
 #include "runtime/display.h"
-#include "shell_fixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "game/shell/phisic_constants.h"
+#include "game/state/phisic_constants.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/shell/all_constants.h"
+#include "game/state/all_constants.h"
 #include "runtime/clip.h"
 #include "runtime/context.h"
 
