@@ -1,19 +1,21 @@
 #include "app/game_host.h"
 
+#include <utility>
+
 #include "game/screens/screens_plug.h"
 #include "game/services/services_plugs.h"
 #include "game/services/ssylki.h"
 #include "game/shell/game67.h"
-#include "game/shell/shell_statics.h"
 #include "game/state/phisic_constants.h"
 #include "runtime/context.h"
 
 namespace app {
 
 std::shared_ptr<rt::DisplayObject> createGameRoot() {
-    game::plugScreens(game::ShellPlugs::current(), rt::Context::current().frameActions());
-    game::plugServices(game::ShellPlugs::current());
-    return std::make_shared<game::game67>();
+    game::ShellPlugs plugs;
+    game::plugScreens(plugs, rt::Context::current().frameActions());
+    game::plugServices(plugs);
+    return std::make_shared<game::game67>(std::move(plugs));
 }
 
 nlohmann::json gameState() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/screens/screen_fade.h"
+#include "game/state/plugs.h"
 #include "runtime/clip.h"
 #include "runtime/display.h"
 #include "runtime/event_dispatcher.h"
@@ -12,12 +13,9 @@ namespace game {
 // The in-level bar over the scene: level number, keys found, sound switch, hint button and the
 // way back to the menus. It also runs the closing fade through which the shell leaves a level.
 // The object is kept for the whole run; every level start builds a new bar clip.
-class NadpisiNaUrovne : public rt::EventDispatcher {
+class NadpisiNaUrovne : public LevelBar {
   public:
     static constexpr const char* SYMBOL = "menu_game";
-    // Frames 1 to 6 are the play layouts; 6 + the aspect class the layouts beside the
-    // between-levels screen.
-    static constexpr int PROMEZ_FRAMES = 6;
     static constexpr int OPEN_TICKS = 10;
     static constexpr int CLOSE_TICKS = 15;
 
@@ -25,15 +23,15 @@ class NadpisiNaUrovne : public rt::EventDispatcher {
     ~NadpisiNaUrovne() override;
 
     // A new bar clip for the level that starts.
-    void VOSSTANOVLENIE_MENU();
-    void SMENA_KADRA(int frame);
-    void CHANGE_KEYS_SUMMA();
-    void CHANGE_KEY_SUMMA_V_PROMEZ();
+    void VOSSTANOVLENIE_MENU() override;
+    void SMENA_KADRA(int frame) override;
+    void CHANGE_KEYS_SUMMA() override;
+    void CHANGE_KEY_SUMMA_V_PROMEZ() override;
     // The closing fade: 15 ticks, then "RestartLevel" once.
-    void ZATEM_IN_PROMEZ();
-    void destroy();
+    void ZATEM_IN_PROMEZ() override;
+    void destroy() override;
 
-    rt::Clip* clip() const { return menu.get(); }
+    rt::Clip* clip() const override { return menu.get(); }
     bool closing() const { return closing_; }
 
   private:

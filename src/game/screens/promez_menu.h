@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/screens/promo_tiles.h"
+#include "game/state/plugs.h"
 #include "runtime/clip.h"
 #include "runtime/display.h"
 #include "runtime/event_dispatcher.h"
@@ -24,7 +25,7 @@ class PromezServices {
 // The between-levels screen: the result table of an attempt over the finished scene. After a
 // win the level score, the score sum, submit, the series button and the way on; after a loss
 // replay and menu. The object is kept for the whole run; each showing makes a new table.
-class PromezMenu : public rt::EventDispatcher {
+class PromezMenu : public BetweenLevelsScreen {
   public:
     // Panel frames.
     static constexpr int PANEL_PLAIN = 5;
@@ -40,15 +41,15 @@ class PromezMenu : public rt::EventDispatcher {
                std::shared_ptr<PromezServices> services = PromezServices::standard());
     ~PromezMenu() override;
 
-    void vosstanovleniePROMEZ(bool win);
+    void vosstanovleniePROMEZ(bool win) override;
     // After a win: the level score, the score sum, the submit button ready.
-    void LEVEL_SCORE();
-    void SUBMIT_SUCCESS();
-    void SUBMIT_ERROR();
-    bool VIS() const { return _VIS; }
-    void destroy();
+    void LEVEL_SCORE() override;
+    void SUBMIT_SUCCESS() override;
+    void SUBMIT_ERROR() override;
+    bool VIS() const override { return _VIS; }
+    void destroy() override;
 
-    rt::Clip* table() const { return table_.get(); }
+    rt::Clip* table() const override { return table_.get(); }
     rt::Clip* panel() const;
 
   private:

@@ -1,7 +1,10 @@
 #include "game/shell/game67.h"
 
+#include <utility>
+
 #include "game/state/all_events.h"
 #include "game/state/phisic_constants.h"
+#include "game/state/state_statics.h"
 #include "game/state/zvuki.h"
 #include "runtime/ad_packages.h"
 #include "runtime/context.h"
@@ -25,7 +28,7 @@ struct MenuRoute {
 
 }  // namespace
 
-game67::game67() : rt::Container("game67") {
+game67::game67(ShellPlugs plugs) : rt::Container("game67"), plugs_(std::move(plugs)) {
     rt::Context& context = runtime();
     rt::Stage& stage = context.stage();
 
@@ -89,10 +92,9 @@ game67::game67() : rt::Container("game67") {
     PC::TEST_LOOSE_PRESTART();
 
     // 13. to 15. The link store subscribes before the consent service starts the SDK.
-    ShellPlugs& plugs = ShellPlugs::current();
-    if (plugs.links) plugs.links->attachListeners();
+    if (plugs_.links) plugs_.links->attachListeners();
     PC::getAllReklama().INITIALISATION();
-    if (plugs.links) plugs.links->KOSTRY_RIABIN();
+    if (plugs_.links) plugs_.links->KOSTRY_RIABIN();
 
     // 16. The consent watcher.
     listen(rt::Event::FRAME, this, &game67::renderAcceptStatus);
@@ -117,6 +119,11 @@ game67::~game67() {
 
 void game67::resetStatics() {
     rectangle.reset();
+}
+
+void resetShellStatics() {
+    resetStateStatics();
+    game67::resetStatics();
 }
 
 // ---- The splash and the consent wait ----
@@ -153,8 +160,7 @@ void game67::renderOrbo(rt::Event&) {
 void game67::renderAcceptStatus(rt::Event&) {
     if (!PC::STATUS_FOR_ALL_LIBRARIES) return;
     unlisten(rt::Event::FRAME, this, &game67::renderAcceptStatus);
-    auto& make = ShellPlugs::current().gameService;
-    if (make) _allScores = make();
+    if (plugs_.gameService) _allScores = plugs_.gameService();
     if (!_allScores) return;
     _allScores->START_SCORES(IOS_BOO);
     _allScores->events().listen(AllEvents::SIGN_OUT_GOOGLE_STATS, this, &game67::singOUT);
@@ -180,8 +186,7 @@ void game67::Menu() {
     SOHRANENIE();
     if (!menusOpened_) {
         menusOpened_ = true;
-        auto& make = ShellPlugs::current().mainMenu;
-        if (make) MainMenu_ = make(*_camera);
+        if (plugs_.mainMenu) MainMenu_ = plugs_.mainMenu(*_camera);
         if (!IOS_BOO && FIRST_TIME) listen(rt::Event::FRAME, this, &game67::renderZAPROS);
     } else if (MainMenu_) {
         MainMenu_->SELECT_LEVEL_MENU(PC::CURRENT_LEVEL);

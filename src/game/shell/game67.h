@@ -13,8 +13,6 @@
 namespace game {
 
 class AllLevels;
-class NadpisiNaUrovne;
-class PromezMenu;
 
 // The game's root: start-up, the splash, the menus, activation, the back key and the save
 // file. It alone creates, shows and removes screens and writes the save file.
@@ -27,8 +25,8 @@ class game67 : public rt::Container {
     static constexpr int CLEAR_FRAME = 6;
     static constexpr int NEW_GAME_FRAME = 7;
 
-    // The whole start-up, in order.
-    game67();
+    // The whole start-up, in order, with the parts plugged in from outside.
+    explicit game67(ShellPlugs plugs = {});
     ~game67() override;
 
     // The black curtain over the whole stage (shown by the level road on Android).
@@ -47,8 +45,8 @@ class game67 : public rt::Container {
     rt::Container& middleLayer() { return *_camera2; }
     rt::Container& topLayer() { return *_camera3; }
     AllLevels* level() const { return _LEVEL.get(); }
-    NadpisiNaUrovne* levelBar() const { return _gameMenu.get(); }
-    PromezMenu* betweenLevels() const { return _promezMenu.get(); }
+    LevelBar* levelBar() const { return _gameMenu.get(); }
+    BetweenLevelsScreen* betweenLevels() const { return _promezMenu.get(); }
     rt::Clip* dialog() const { return NAGA.get(); }
     SeriesOverlay* universe() const { return _zqvUniverse.get(); }
 
@@ -139,14 +137,15 @@ class game67 : public rt::Container {
     void wireLevel(bool on);
     void wirePromez(bool on);
 
+    ShellPlugs plugs_;
     std::shared_ptr<rt::Container> _camera;
     std::shared_ptr<rt::Container> _camera2;
     std::shared_ptr<rt::Container> _camera3;
     std::shared_ptr<MainMenuScreen> MainMenu_;
     std::shared_ptr<GameService> _allScores;
     std::shared_ptr<AllLevels> _LEVEL;
-    std::shared_ptr<NadpisiNaUrovne> _gameMenu;
-    std::shared_ptr<PromezMenu> _promezMenu;
+    std::shared_ptr<LevelBar> _gameMenu;
+    std::shared_ptr<BetweenLevelsScreen> _promezMenu;
     std::shared_ptr<rt::Clip> NAGA;
     int naga_int = 0;
     std::shared_ptr<SeriesOverlay> _zqvUniverse;
@@ -162,5 +161,8 @@ class game67 : public rt::Container {
     nlohmann::json _friends;
     nlohmann::json _scores;
 };
+
+// Every static of the game back to its start-of-run value: the game's state and the curtain.
+void resetShellStatics();
 
 }  // namespace game

@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "game/screens/promez_menu.h"
 #include "game/shell/game67.h"
 #include "game/state/all_events.h"
 #include "game/state/phisic_constants.h"
@@ -247,9 +246,8 @@ void game67::gotoUniverse(rt::Event&) {
 }
 
 void game67::START_UNIVERSE() {
-    auto& make = ShellPlugs::current().universe;
-    if (!make) return;
-    _zqvUniverse = make(*_camera3);
+    if (!plugs_.universe) return;
+    _zqvUniverse = plugs_.universe(*_camera3);
     if (!_zqvUniverse) return;
     _zqvUniverse->events().listen(AllEvents::SMENA_GRAFIKI, this,
                                   static_cast<Handler>(&game67::endUniverse));

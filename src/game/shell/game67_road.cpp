@@ -5,8 +5,6 @@
 
 #include "game/levels/all_levels.h"
 #include "game/levels/empty_scene.h"
-#include "game/screens/nadpisi_na_urovne.h"
-#include "game/screens/promez_menu.h"
 #include "game/shell/game67.h"
 #include "game/state/all_constants.h"
 #include "game/state/all_events.h"
@@ -89,12 +87,15 @@ void game67::START_LEVEL() {
 
     wireLevel(true);
 
-    if (!_gameMenu)
-        _gameMenu = std::make_shared<NadpisiNaUrovne>(*_camera2);
-    else
+    if (!_gameMenu) {
+        if (plugs_.levelBar) _gameMenu = plugs_.levelBar(*_camera2);
+    } else {
         _gameMenu->VOSSTANOVLENIE_MENU();
-    _gameMenu->listen(AllEvents::GO_TO_MENU, this, &game67::gotoMenu);
-    _gameMenu->listen(AllEvents::START_HINT, this, &game67::startHint);
+    }
+    if (_gameMenu) {
+        _gameMenu->listen(AllEvents::GO_TO_MENU, this, &game67::gotoMenu);
+        _gameMenu->listen(AllEvents::START_HINT, this, &game67::startHint);
+    }
 
     PC::getAllReklama().LEVEL_START(positionText());
     Zvuki::GAME_MUSIC();
@@ -153,7 +154,7 @@ void game67::startPromez(bool win) {
     DEL_LEVEL_LISTENERS();
     if (_gameMenu) {
         _gameMenu->unlisten(AllEvents::START_HINT, this, &game67::startHint);
-        _gameMenu->SMENA_KADRA(NadpisiNaUrovne::PROMEZ_FRAMES + PC::RAZRESHENIE_EKRANA);
+        _gameMenu->SMENA_KADRA(LevelBar::PROMEZ_FRAMES + PC::RAZRESHENIE_EKRANA);
         _gameMenu->CHANGE_KEY_SUMMA_V_PROMEZ();
     }
     unlisten(rt::Event::FRAME, this, &game67::renderTime);
@@ -175,11 +176,12 @@ void game67::startPromez(bool win) {
     }
 
     PC::ZVUK_KLIKA = false;
-    if (!_promezMenu)
-        _promezMenu = std::make_shared<PromezMenu>(*_camera2, win);
-    else
+    if (!_promezMenu) {
+        if (plugs_.betweenLevels) _promezMenu = plugs_.betweenLevels(*_camera2, win);
+    } else {
         _promezMenu->vosstanovleniePROMEZ(win);
-    if (win) _promezMenu->LEVEL_SCORE();
+    }
+    if (win && _promezMenu) _promezMenu->LEVEL_SCORE();
     ADD_PROMEZ_LISTENERS();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/state/all_constants.h"
 #include "runtime/clip.h"
@@ -59,11 +60,14 @@ nlohmann::json optionalText(const std::optional<std::string>& text) {
 
 ReklamaService& PhisicConstants::getAllReklama() {
     if (!allReklama_) {
-        auto& make = ShellPlugs::current().reklama;
-        if (make) allReklama_ = make();
+        if (makeAllReklama_) allReklama_ = makeAllReklama_();
         if (!allReklama_) allReklama_ = std::make_shared<InertReklama>();
     }
     return *allReklama_;
+}
+
+void PhisicConstants::plugAllReklama(std::function<std::shared_ptr<ReklamaService>()> make) {
+    makeAllReklama_ = std::move(make);
 }
 
 void PhisicConstants::TEST_OR_FINAL(bool test) {
@@ -264,6 +268,7 @@ void PhisicConstants::reset() {
     FIRST_ZAPUSK_IGRY = 0;
     AR_FRIENDS.clear();
     allReklama_.reset();
+    makeAllReklama_ = nullptr;
 }
 
 }  // namespace game

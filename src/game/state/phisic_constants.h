@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,9 +115,10 @@ class PhisicConstants {
     static inline const std::string IRONSOURCE_APP_KEY_ANDROID = "1c7e9a4f";
     static inline const std::string IRONSOURCE_APP_KEY_IOS = "b35d08e2";
 
-    // The one consent, analytics and ad service: made on the first call. Without a service
-    // plugged in, an inert one that never grants consent.
+    // The one consent, analytics and ad service: made on the first call by the maker plugged
+    // in. Without one, an inert service that never grants consent.
     static ReklamaService& getAllReklama();
+    static void plugAllReklama(std::function<std::shared_ptr<ReklamaService>()> make);
 
     static void TEST_OR_FINAL(bool test);
     static void CHANGE_ALL_LEVEL_SCORES(const std::vector<int>& list, int offset);
@@ -144,12 +146,13 @@ class PhisicConstants {
 
     // Everything above as one JSON object, keys named as the fields.
     static nlohmann::json state();
-    // Every field back to its initial value; the service is dropped.
+    // Every field back to its initial value; the service and its maker are dropped.
     static void reset();
 
   private:
     static const std::array<std::string, LANGUAGES> LANG_ARR;
     static inline std::shared_ptr<ReklamaService> allReklama_;
+    static inline std::function<std::shared_ptr<ReklamaService>()> makeAllReklama_;
 };
 
 }  // namespace game

@@ -4,13 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "runtime/clip.h"
 #include "runtime/display.h"
 #include "runtime/event_dispatcher.h"
 
 namespace game {
 
 // What the shell asks of the one consent, analytics and ad service. The service itself is
-// built elsewhere; it plugs in through ShellPlugs::reklama.
+// built elsewhere; it plugs in through PhisicConstants::plugAllReklama.
 class ReklamaService {
   public:
     virtual ~ReklamaService() = default;
@@ -90,17 +91,54 @@ class SeriesOverlay {
     virtual void DESTROY() = 0;
 };
 
-// Where the parts built outside the shell plug in. Each is optional: without one the shell
-// leaves that call out (the consent flag is then never set by anyone, and the splash stays).
+// The in-level bar on the middle layer. It reports "GoTomenu" and "StartHint" when pressed,
+// and "RestartLevel" when its closing ends.
+class LevelBar : public rt::EventDispatcher {
+  public:
+    // Frames 1 to 6 are the play layouts; 6 + the aspect class the layouts beside the
+    // between-levels screen.
+    static constexpr int PROMEZ_FRAMES = 6;
+
+    // Shows the bar again for the next attempt.
+    virtual void VOSSTANOVLENIE_MENU() = 0;
+    virtual void SMENA_KADRA(int frame) = 0;
+    // The key count after a find, and its place on the between-levels frames.
+    virtual void CHANGE_KEYS_SUMMA() = 0;
+    virtual void CHANGE_KEY_SUMMA_V_PROMEZ() = 0;
+    // Starts the closing that ends in "RestartLevel".
+    virtual void ZATEM_IN_PROMEZ() = 0;
+    virtual void destroy() = 0;
+    // The bar's drawing.
+    virtual rt::Clip* clip() const = 0;
+};
+
+// The between-levels screen on the middle layer. It reports the player's choice: "NextLevel",
+// "RestartLevel", "GoTomenu", "SubmitScore", "StartNewAfterEnd" or "GoToComics".
+class BetweenLevelsScreen : public rt::EventDispatcher {
+  public:
+    // Shows the screen again for the next result.
+    virtual void vosstanovleniePROMEZ(bool win) = 0;
+    virtual void LEVEL_SCORE() = 0;
+    // The game service's answer to a submit.
+    virtual void SUBMIT_SUCCESS() = 0;
+    virtual void SUBMIT_ERROR() = 0;
+    virtual bool VIS() const = 0;
+    virtual void destroy() = 0;
+    // The screen's drawing.
+    virtual rt::Clip* table() const = 0;
+};
+
+// Where the parts built outside the shell plug in; the shell is given them when it is made.
+// Each is optional: without one the shell leaves that call out (without the game service the
+// achievements are never unlocked; without the screens nothing shows).
 struct ShellPlugs {
-    std::function<std::shared_ptr<ReklamaService>()> reklama;
     std::shared_ptr<LinkService> links;
     std::function<std::shared_ptr<GameService>()> gameService;
     std::function<std::shared_ptr<MainMenuScreen>(rt::Container& bottomLayer)> mainMenu;
+    std::function<std::shared_ptr<LevelBar>(rt::Container& middleLayer)> levelBar;
+    std::function<std::shared_ptr<BetweenLevelsScreen>(rt::Container& middleLayer, bool win)>
+        betweenLevels;
     std::function<std::shared_ptr<SeriesOverlay>(rt::Container& topLayer)> universe;
-
-    static ShellPlugs& current();
-    static void reset();
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@ namespace levels_test {
 
 // A scene on a bare level container, run tick by tick: tick() is one slot, and input sent
 // between ticks arrives as the runtime delivers it, before the next frame.
-class LevelFixture : public shell_test::ShellFixture {
+class LevelFixture : public state_test::StateFixture {
   protected:
     LevelFixture() {
         layer = std::make_shared<rt::Container>("_camera");

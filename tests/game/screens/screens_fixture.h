@@ -13,7 +13,7 @@ namespace screens_test {
 
 // The game's asset library, fresh shell statics, the screens' frame actions and a bottom
 // layer on stage.
-class ScreensFixture : public shell_test::ShellFixture {
+class ScreensFixture : public state_test::StateFixture {
   protected:
     ScreensFixture() {
         game::registerScreenFrameActions(context().frameActions());

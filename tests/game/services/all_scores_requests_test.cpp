@@ -53,7 +53,7 @@ class SteeredGameServices : public rt::GameServicesPackage {
     Calls calls;
 };
 
-class AllScoresRequests : public shell_test::ShellFixture {
+class AllScoresRequests : public state_test::StateFixture {
   protected:
     AllScoresRequests() {
         context().packages().setGameServices(package);

@@ -12,7 +12,7 @@ using game::ALLScores;
 using PC = game::PhisicConstants;
 using services_test::RecordingGameServices;
 
-class AllScoresTest : public shell_test::ShellFixture {
+class AllScoresTest : public state_test::StateFixture {
   protected:
     AllScoresTest() {
         package = services_test::installGameServices(context());

@@ -172,7 +172,8 @@ TEST_F(Logging, OnWritesEachOperationsName) {
 }
 
 TEST_F(Identifiers, GetAllReklamaGivesTheOneService) {
-    game::plugServices(game::ShellPlugs::current());
+    game::ShellPlugs plugs;
+    game::plugServices(plugs);
     game::ReklamaService& first = PhisicConstants::getAllReklama();
     EXPECT_EQ(&PhisicConstants::getAllReklama(), &first);
     EXPECT_NE(dynamic_cast<AllReklamaBase*>(&first), nullptr);

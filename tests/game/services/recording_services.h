@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/state/phisic_constants.h"
 #include "game/state/plugs.h"
 #include "runtime/context.h"
 #include "runtime/game_services.h"
@@ -55,7 +56,7 @@ class RecordingReklama : public game::ReklamaService {
 
 inline std::shared_ptr<RecordingReklama> plugReklama() {
     auto service = std::make_shared<RecordingReklama>();
-    game::ShellPlugs::current().reklama = [service] { return service; };
+    game::PhisicConstants::plugAllReklama([service] { return service; });
     return service;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/services/ssylki.h"
-#include "game/shell/shell_statics.h"
+#include "game/state/state_statics.h"
 #include "sdk/nativeextensions/sdk/hexarind.h"
 
 namespace services_test {
@@ -69,7 +69,7 @@ rt::ContextOptions optionsFor(rt::Persona persona) {
 }
 
 ServicesFixture::ServicesFixture(rt::Persona persona) : RuntimeFixture(optionsFor(persona)) {
-    game::resetShellStatics();
+    game::resetStateStatics();
     game::SSYLKI::resetStatics();
     sdk::Hexarind::ResetStatics();
     std::shared_ptr<FakeSdk> sdk = sdk_;
@@ -80,7 +80,7 @@ ServicesFixture::ServicesFixture(rt::Persona persona) : RuntimeFixture(optionsFo
 }
 
 ServicesFixture::~ServicesFixture() {
-    game::resetShellStatics();
+    game::resetStateStatics();
     game::SSYLKI::resetStatics();
     sdk::Hexarind::ResetStatics();
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "game/levels/all_levels.h"
-#include "game/screens/localised_clips.h"
 #include "game/screens/promez_menu.h"
+#include "game/screens/screens_plug.h"
 #include "game/shell/game67.h"
 #include "game/state/all_events.h"
 #include "game/state/phisic_constants.h"
-#include "game/state/state_fixture.h"
 #include "runtime/input.h"
+#include "shell_fixture.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ class OverlayDouble : public game::SeriesOverlay {
 class DialogTest : public shell_test::ShellFixture {
   protected:
     DialogTest() {
-        game::registerScreenFrameActions(context().frameActions());
-        auto& plugs = game::ShellPlugs::current();
+        game::ShellPlugs plugs;
+        game::plugScreens(plugs, context().frameActions());
         plugs.gameService = [this] { return service; };
         plugs.mainMenu = [this](rt::Container&) { return menu; };
         plugs.universe = [this](rt::Container&) {
@@ -99,7 +99,7 @@ class DialogTest : public shell_test::ShellFixture {
             ++overlaysMade;
             return overlay;
         };
-        game = std::make_shared<game67>();
+        game = std::make_shared<game67>(plugs);
         stage().addChildAt(game, 0);
         PC::STATUS_FOR_ALL_LIBRARIES = true;
         slots(game67::SPLASH_TICKS);

@@ -7,9 +7,9 @@
 #include "game/state/all_constants.h"
 #include "game/state/all_events.h"
 #include "game/state/phisic_constants.h"
-#include "game/state/state_fixture.h"
 #include "game/state/zvuki.h"
 #include "runtime/input.h"
+#include "shell_fixture.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct DataDir {
 };
 
 rt::ContextOptions launchOptions(const fs::path& dataDir, rt::Persona persona, std::string lang) {
-    rt::ContextOptions options = shell_test::shellOptions();
+    rt::ContextOptions options = state_test::stateOptions();
     options.dataDir = dataDir;
     options.system.persona = persona;
     options.system.language = std::move(lang);
@@ -88,7 +88,7 @@ class Game67Test : protected DataDir, public testing_support::RuntimeFixture {
 
     // Plugs in the fakes and builds the game as the program does.
     game67& launch() {
-        auto& plugs = game::ShellPlugs::current();
+        game::ShellPlugs plugs;
         plugs.gameService = [this] {
             service = std::make_shared<FakeGameService>();
             return service;
@@ -98,7 +98,7 @@ class Game67Test : protected DataDir, public testing_support::RuntimeFixture {
             menu = std::make_shared<FakeMainMenu>();
             return menu;
         };
-        game = std::make_shared<game67>();
+        game = std::make_shared<game67>(plugs);
         stage().addChildAt(game, 0);
         return *game;
     }

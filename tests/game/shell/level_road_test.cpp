@@ -5,15 +5,15 @@
 
 #include "../services/recording_services.h"
 #include "game/levels/all_levels.h"
-#include "game/screens/localised_clips.h"
 #include "game/screens/nadpisi_na_urovne.h"
 #include "game/screens/promez_menu.h"
+#include "game/screens/screens_plug.h"
 #include "game/services/all_scores.h"
 #include "game/shell/game67.h"
 #include "game/state/all_events.h"
 #include "game/state/phisic_constants.h"
-#include "game/state/state_fixture.h"
 #include "runtime/input.h"
+#include "shell_fixture.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class MenuStandIn : public game::MainMenuScreen {
 };
 
 rt::ContextOptions personaOptions(rt::Persona persona) {
-    rt::ContextOptions options = shell_test::shellOptions();
+    rt::ContextOptions options = state_test::stateOptions();
     options.system.persona = persona;
     return options;
 }
@@ -54,16 +54,16 @@ class LevelRoadTest : public shell_test::ShellFixture {
   protected:
     explicit LevelRoadTest(rt::ContextOptions options = personaOptions(rt::Persona::Android))
         : ShellFixture(std::move(options)) {
-        game::registerScreenFrameActions(context().frameActions());
         package = services_test::installGameServices(context());
         reklama = services_test::plugReklama();
-        auto& plugs = game::ShellPlugs::current();
+        game::ShellPlugs plugs;
+        game::plugScreens(plugs, context().frameActions());
         plugs.gameService = [] { return std::make_shared<ALLScores>(); };
         plugs.mainMenu = [this](rt::Container&) {
             menu = std::make_shared<MenuStandIn>();
             return menu;
         };
-        game = std::make_shared<game67>();
+        game = std::make_shared<game67>(plugs);
         stage().addChildAt(game, 0);
         PC::STATUS_FOR_ALL_LIBRARIES = true;
         slots(game67::SPLASH_TICKS);
@@ -297,7 +297,7 @@ class LevelRoadWithoutASceneTest : public LevelRoadTest {
         namespace fs = std::filesystem;
         fs::remove_all(assetsDir());
         fs::create_directories(assetsDir());
-        for (const auto& entry : fs::directory_iterator(shell_test::shellOptions().assetsDir))
+        for (const auto& entry : fs::directory_iterator(state_test::stateOptions().assetsDir))
             if (entry.path().filename() != "lvl_431.json")
                 fs::create_symlink(entry.path(), assetsDir() / entry.path().filename());
     }

@@ -8,9 +8,9 @@
 namespace {
 
 using game::AllEvents;
-using shell_test::ShellFixture;
+using state_test::StateFixture;
 
-class AllEventsTest : public ShellFixture {};
+class AllEventsTest : public StateFixture {};
 
 TEST_F(AllEventsTest, TypeTextsAreKeptAsTheyAre) {
     EXPECT_STREQ(AllEvents::GO_TO_MENU, "GoTomenu");

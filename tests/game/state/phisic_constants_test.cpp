@@ -10,7 +10,7 @@
 namespace {
 
 using game::PhisicConstants;
-using shell_test::ShellFixture;
+using state_test::StateFixture;
 
 // Records the milestones sent through the service.
 class RecordingReklama : public game::ReklamaService {
@@ -24,7 +24,7 @@ class RecordingReklama : public game::ReklamaService {
     std::vector<std::string> milestones;
 };
 
-class PhisicConstantsTest : public ShellFixture {};
+class PhisicConstantsTest : public StateFixture {};
 
 struct AspectCase {
     double width;
@@ -150,7 +150,7 @@ TEST_F(PhisicConstantsTest, TakeKeyCountsWithoutTestingTheFlag) {
 
 TEST_F(PhisicConstantsTest, EveryLevelLostNeedsAll32Flags) {
     auto service = std::make_shared<RecordingReklama>();
-    game::ShellPlugs::current().reklama = [service] { return service; };
+    PhisicConstants::plugAllReklama([service] { return service; });
 
     PhisicConstants::LOOSE_LEVEL.fill(1);
     PhisicConstants::LOOSE_LEVEL[31] = 0;
@@ -172,10 +172,10 @@ TEST_F(PhisicConstantsTest, EveryLevelLostNeedsAll32Flags) {
 
 TEST_F(PhisicConstantsTest, TheServiceIsMadeOnce) {
     int made = 0;
-    game::ShellPlugs::current().reklama = [&made] {
+    PhisicConstants::plugAllReklama([&made] {
         ++made;
         return std::make_shared<RecordingReklama>();
-    };
+    });
     game::ReklamaService* first = &PhisicConstants::getAllReklama();
     EXPECT_EQ(&PhisicConstants::getAllReklama(), first);
     EXPECT_EQ(made, 1);

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/shell/shell_statics.h"
+#include "game/state/state_statics.h"
 #include "support/runtime_fixture.h"
 
-namespace shell_test {
+namespace state_test {
 
-// The game's asset library, so every sound and symbol the shell names exists.
-inline rt::ContextOptions shellOptions() {
+// The game's asset library, so every sound and symbol the game names exists.
+inline rt::ContextOptions stateOptions() {
     rt::ContextOptions options = testing_support::defaultOptions();
     const char* assets = std::getenv("PXM2_ASSETS");
     options.assetsDir = assets != nullptr && *assets != '\0'
@@ -18,14 +18,14 @@ inline rt::ContextOptions shellOptions() {
     return options;
 }
 
-// A fresh runtime and fresh shell statics for each test.
-class ShellFixture : public testing_support::RuntimeFixture {
+// A fresh runtime and fresh game state for each test.
+class StateFixture : public testing_support::RuntimeFixture {
   protected:
-    explicit ShellFixture(rt::ContextOptions options = shellOptions())
+    explicit StateFixture(rt::ContextOptions options = stateOptions())
         : RuntimeFixture(std::move(options)) {
-        game::resetShellStatics();
+        game::resetStateStatics();
     }
-    ~ShellFixture() override { game::resetShellStatics(); }
+    ~StateFixture() override { game::resetStateStatics(); }
 };
 
-}  // namespace shell_test
+}  // namespace state_test

@@ -8,9 +8,9 @@ namespace {
 
 using game::PhisicConstants;
 using game::Zvuki;
-using shell_test::ShellFixture;
+using state_test::StateFixture;
 
-class ZvukiTest : public ShellFixture {
+class ZvukiTest : public StateFixture {
   protected:
     ZvukiTest() { takeTrace(); }
     using Lines = std::vector<std::string>;
