@@ -14,8 +14,6 @@ namespace {
 
 using PC = PhisicConstants;
 
-// Back-key code while the view is live: the key leaves for the main screen.
-constexpr int BACK_CODE = 1;
 // Press animations.
 constexpr int PRESS = 2;
 constexpr int ARROW_PRESS = 3;
@@ -180,7 +178,7 @@ void LevelSelect::arrived() {
     menu_.listen(rt::Event::FRAME, this, &LevelSelect::renderSlide);
     wireLevelButtons();
     live_ = true;
-    PC::ANDROID_BACK = BACK_CODE;
+    PC::ANDROID_BACK = BackKeyCode::SELECT;
 }
 
 void LevelSelect::wireLevelButtons() {
@@ -210,7 +208,7 @@ void LevelSelect::unwireAll() {
     unwirePress(child("level_ex2"), this, &LevelSelect::clickEx2);
     unwirePress(child("level_ex4"), this, &LevelSelect::clickEx4);
     live_ = false;
-    PC::ANDROID_BACK = -1;
+    PC::ANDROID_BACK = BackKeyCode::NONE;
 }
 
 // Leaving.
@@ -261,7 +259,7 @@ void LevelSelect::removeView() {
 
 void LevelSelect::destroy() {
     removeView();
-    PC::ANDROID_BACK = -1;
+    PC::ANDROID_BACK = BackKeyCode::NONE;
 }
 
 // Choosing.

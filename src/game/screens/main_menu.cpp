@@ -89,7 +89,7 @@ void MainMenu::MAIN_SCREEN() {
     table_->gotoAndStop(PC::RAZRESHENIE_EKRANA);
     if (auto* start = clipAt(table_.get(), "startgame"))
         start->gotoAndStop(PC::OPENED_LEVELS > 1 ? 2 : 1);
-    PC::ANDROID_BACK = 0;
+    PC::ANDROID_BACK = BackKeyCode::SYSTEM;
     PC::CURRENT_LEVEL = 0;
     snos_ = 0;
     if (auto* sound = clipAt(table_.get(), "btn_setngs.sound1"))
@@ -124,7 +124,7 @@ void MainMenu::unwireControls() {
     for (const auto& button : languageButtons_)
         if (auto node = button.lock()) unwirePress(node.get(), this, &MainMenu::clickLangPick);
     unlisten(rt::Event::FRAME, this, &MainMenu::renderTiles);
-    PC::ANDROID_BACK = -1;
+    PC::ANDROID_BACK = BackKeyCode::NONE;
 }
 
 void MainMenu::removeMainScreen() {
@@ -143,7 +143,7 @@ void MainMenu::destroy() {
     snos_ = 0;
     creditsOpen_ = false;
     languageButtons_.clear();
-    PC::ANDROID_BACK = -1;
+    PC::ANDROID_BACK = BackKeyCode::NONE;
 }
 
 void MainMenu::SELECT_LEVEL_MENU(int position) {
@@ -197,7 +197,7 @@ void MainMenu::renderTiles(rt::Event&) {
 // Play.
 
 void MainMenu::clickStart(rt::Event&) {
-    PC::ANDROID_BACK = -1;
+    PC::ANDROID_BACK = BackKeyCode::NONE;
     playPressChild(clipAt(table_.get(), "startgame"), PRESS);
     REAL_START_NEW_GAME();
 }
@@ -285,7 +285,7 @@ void MainMenu::clickMoreApps(rt::Event& event) {
 void MainMenu::clickLang(rt::Event&) {
     rt::Clip* panel = clipAt(table_.get(), "langpanel");
     if (panel == nullptr) return;
-    PC::ANDROID_BACK = 2;
+    PC::ANDROID_BACK = BackKeyCode::LANGUAGE;
     panel->gotoAndPlay(PANEL_OPEN);
     clickSound();
     showLanguageFrame(clipAt(panel, "lang_table"));
@@ -331,7 +331,7 @@ void MainMenu::closeLanguagePanel() {
         if (auto node = button.lock()) unwirePress(node.get(), this, &MainMenu::clickLangPick);
     languageButtons_.clear();
     clickSound();
-    PC::ANDROID_BACK = 0;
+    PC::ANDROID_BACK = BackKeyCode::SYSTEM;
     if (panel != nullptr) panel->gotoAndPlay(PANEL_CLOSE);
 }
 
@@ -346,13 +346,13 @@ void MainMenu::clickCredits() {
     if (panel == nullptr) return;
     auto handler = static_cast<Handler>(&MainMenu::clickCredits);
     if (!creditsOpen_) {
-        PC::ANDROID_BACK = 3;
+        PC::ANDROID_BACK = BackKeyCode::CREDITS;
         panel->gotoAndPlay(PANEL_OPEN);
         wirePress(nodeAt(panel, "black"), this, handler);
     } else {
         panel->gotoAndPlay(PANEL_CLOSE);
         unwirePress(nodeAt(panel, "black"), this, handler);
-        PC::ANDROID_BACK = 0;
+        PC::ANDROID_BACK = BackKeyCode::SYSTEM;
     }
     creditsOpen_ = !creditsOpen_;
     clickSound();

@@ -17,6 +17,7 @@ namespace {
 
 using PC = PhisicConstants;
 using Handler = void (game67::*)(rt::Event&);
+using Back = BackKeyCode;
 
 constexpr const char* DIALOG_SYMBOL = "nag_screen";
 constexpr int DIALOG_OPEN_FRAME = 2;
@@ -27,12 +28,6 @@ constexpr int PRESS_FRAME = 2;
 constexpr int NAGA_GONE = 10;
 constexpr int NAGA_NEW_GAME_START = 100;
 constexpr int NAGA_NEW_GAME_GONE = 110;
-
-constexpr int BACK_SYSTEM = 0;
-constexpr int BACK_SELECT = 1;
-constexpr int BACK_DIALOG = 5;
-constexpr int BACK_IN_LEVEL = 10;
-constexpr int BACK_NONE = -1;
 
 rt::Clip* child(rt::Clip* clip, const char* name) {
     return clip == nullptr ? nullptr : clip->find<rt::Clip>(name);
@@ -68,7 +63,7 @@ void game67::OBNULENIE_SCREEN(int frame) {
     if (rt::Clip* text = child(NAGA.get(), "between_fly")) text->gotoAndStop(frame);
     wireDialog(true);
     Zvuki::PLAY_PROMO(1);
-    PC::ANDROID_BACK = BACK_DIALOG;
+    PC::ANDROID_BACK = Back::DIALOG;
 }
 
 void game67::wireDialog(bool on) {
@@ -95,7 +90,7 @@ void game67::clickNO() {
     if (!NAGA) return;
     wireDialog(false);
     NAGA->gotoAndPlay(DIALOG_CLOSE_FRAME);
-    PC::ANDROID_BACK = BACK_NONE;
+    PC::ANDROID_BACK = Back::NONE;
     naga_int = 0;
     Zvuki::PLAY_PROMO(1);
     listen(rt::Event::FRAME, this, &game67::renderNagaEnd);
@@ -110,7 +105,7 @@ void game67::clickYES(rt::Event&) {
     PC::RESET_HI_SCORES();
     SOHRANENIE();
     wireDialog(false);
-    PC::ANDROID_BACK = BACK_NONE;
+    PC::ANDROID_BACK = Back::NONE;
     rt::Clip* fly = child(NAGA.get(), "between_fly");
     if (fly != nullptr && fly->currentFrame() == CLEAR_FRAME) {
         if (MainMenu_) MainMenu_->REAL_CLEAR_DATA(1);
@@ -129,7 +124,7 @@ void game67::renderNagaEnd(rt::Event&) {
         DEL_NAGA();
     } else if (naga_int == NAGA_NEW_GAME_GONE) {
         DEL_NAGA();
-        PC::ANDROID_BACK = BACK_NONE;
+        PC::ANDROID_BACK = Back::NONE;
         if (betweenLevelsShown()) {
             PC::CURRENT_LEVEL = 1;
             PEREHOD();
@@ -147,7 +142,7 @@ void game67::DEL_NAGA() {
         NAGA.reset();
     }
     unlisten(rt::Event::FRAME, this, &game67::renderNagaEnd);
-    PC::ANDROID_BACK = betweenLevelsShown() ? BACK_IN_LEVEL : BACK_SELECT;
+    PC::ANDROID_BACK = betweenLevelsShown() ? Back::IN_LEVEL : Back::SELECT;
 }
 
 bool game67::betweenLevelsShown() const {
@@ -159,7 +154,7 @@ bool game67::betweenLevelsShown() const {
 void game67::keydown(rt::Event& event) {
     auto* key = dynamic_cast<rt::KeyEvent*>(&event);
     if (key == nullptr || key->keyCode != rt::KeyEvent::BACK) return;
-    if (PC::ANDROID_BACK == BACK_SYSTEM) return;
+    if (PC::ANDROID_BACK == Back::SYSTEM) return;
     event.preventDefault();
     event.stopImmediatePropagation();
     // The overlay's own flag decides, whatever the screen beneath has written meanwhile.
@@ -168,19 +163,19 @@ void game67::keydown(rt::Event& event) {
         return;
     }
     switch (PC::ANDROID_BACK.beneath()) {
-        case BACK_SELECT:
+        case Back::SELECT:
             if (MainMenu_) MainMenu_->clickRetMain();
             return;
-        case 2:
+        case Back::LANGUAGE:
             if (MainMenu_) MainMenu_->clickEndLang();
             return;
-        case 3:
+        case Back::CREDITS:
             if (MainMenu_) MainMenu_->clickCredits();
             return;
-        case BACK_DIALOG:
+        case Back::DIALOG:
             clickNO();
             return;
-        case BACK_IN_LEVEL:
+        case Back::IN_LEVEL:
             gotoMenu(event);
             Zvuki::PLAY_PROMO(1);
             return;

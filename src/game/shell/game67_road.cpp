@@ -19,11 +19,10 @@ namespace {
 
 using PC = PhisicConstants;
 using Handler = void (game67::*)(rt::Event&);
+using Back = BackKeyCode;
 
 // The time of an attempt stops here (two minutes).
 constexpr int MAX_LEVEL_TIME = 6000;
-constexpr int BACK_IN_LEVEL = 10;
-constexpr int BACK_NONE = -1;
 
 constexpr int ACH_ALL_LEVELS = 7;
 constexpr int ACH_SUPER_SCORE = 8;
@@ -76,7 +75,7 @@ void game67::VyborUrovnia(rt::Event&) {
 
 void game67::START_LEVEL() {
     PC::HINTS_BOO = false;
-    PC::ANDROID_BACK = BACK_IN_LEVEL;
+    PC::ANDROID_BACK = Back::IN_LEVEL;
 
     _LEVEL = makeSceneOrEmpty(PC::CURRENT_LEVEL, *_camera);
 
@@ -285,7 +284,7 @@ void game67::_gotoMenu() {
 }
 
 void game67::PEREHOD() {
-    PC::ANDROID_BACK = BACK_NONE;
+    PC::ANDROID_BACK = Back::NONE;
     if (!_gameMenu) return;
     _gameMenu->ZATEM_IN_PROMEZ();
     _gameMenu->unlisten(AllEvents::GO_TO_MENU, this, &game67::gotoMenu);

@@ -23,7 +23,15 @@ namespace game {
 // writes its code while the overlay is open neither loses the overlay nor its own code.
 class BackKeyCode {
   public:
-    static constexpr int OVERLAY = 100;
+    // The codes, by what the back key then does.
+    static constexpr int NONE = -1;      // nothing, until the next screen sets its code
+    static constexpr int SYSTEM = 0;     // left to the system (the main screen)
+    static constexpr int SELECT = 1;     // the level selection closes towards the main screen
+    static constexpr int LANGUAGE = 2;   // the language panel closes
+    static constexpr int CREDITS = 3;    // the credits close
+    static constexpr int DIALOG = 5;     // the confirmation dialog's "no"
+    static constexpr int IN_LEVEL = 10;  // the level or the between-levels screen goes to the menus
+    static constexpr int OVERLAY = 100;  // added while the series overlay is open
 
     BackKeyCode& operator=(int code) {
         beneath_ = code;
@@ -36,12 +44,12 @@ class BackKeyCode {
     void openOverlay() { overlayOpen_ = true; }
     void closeOverlay() { overlayOpen_ = false; }
     void reset() {
-        beneath_ = 0;
+        beneath_ = SYSTEM;
         overlayOpen_ = false;
     }
 
   private:
-    int beneath_ = 0;
+    int beneath_ = SYSTEM;
     bool overlayOpen_ = false;
 };
 
