@@ -31,11 +31,12 @@ AllLevels::~AllLevels() {
 void AllLevels::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    DEL_LIS();
+    DESTROY_KEYS();
     cleanUpBeforeRemoving();
 }
 
 void AllLevels::cleanUpBeforeRemoving() {
-    finalOff();
     renderOff();
     if (_sprite) _sprite->removeFromParent();
     _sprite.reset();
@@ -139,6 +140,15 @@ void AllLevels::musicOff() {
 }
 void AllLevels::interfaceSound(int n) {
     Zvuki::PLAY_PROMO(n);
+}
+
+void AllLevels::DEL_LIS() {
+    pieces_.allOff();
+    finalOff();
+}
+
+void AllLevels::render1(rt::Event&) {
+    if (renderCues_ != nullptr) renderCues_->tick(otchet);
 }
 
 void AllLevels::renderOff() {

@@ -14,10 +14,12 @@
 //     hint ending             hintEnding()          tap to finish   tapToFinish() (clickWin)
 //
 // A scene is constructed on the level container with its clip's symbol, wires its zones with the
-// pieces of recipes.h, puts `render1` on the per-frame event with render(&Scene::render1), and
-// writes `render1` as a cue table (cues.h). Its `DEL_LIS()` turns its pieces off; its
-// cleanUpBeforeRemoving() runs DEL_LIS(), DESTROY_KEYS() (key levels), stops its channels, empties
-// its arrays, and calls this base last, which takes `render1` off and removes the scene clip.
+// pieces of recipes.h (each made on `pieces_`, so DEL_LIS() turns every one off), writes its
+// per-tick work as a cue table (cues.h) and puts it on the per-frame event with render(cues_);
+// a scene that counts more than its cues writes its own `render1` and puts it there with
+// render(&Scene::render1). destroy() turns input off, disarms the key and runs
+// cleanUpBeforeRemoving(): a scene that has more to undo (its channels, its arrays) overrides it
+// and calls this base last, which takes `render1` off and removes the scene clip.
 // The pieces hold their zones from construction, so every zone and child that a scene wires
 // exists on every frame of its clip (as the asset library's rules for scenes ask).
 
@@ -26,6 +28,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/levels/cues.h"
+#include "game/levels/recipes.h"
 #include "runtime/clip.h"
 #include "runtime/display.h"
 #include "runtime/event_dispatcher.h"
@@ -37,7 +41,8 @@ class AllLevels : public rt::EventDispatcher {
   public:
     ~AllLevels() override;
 
-    // Runs the clean-up once; the level driver calls it when the level is left.
+    // Runs the clean-up once; the level driver calls it when the level is left: input off,
+    // DESTROY_KEYS(), then cleanUpBeforeRemoving().
     void destroy();
     // Shows the hint of the current step; the level driver calls it after the bar's "StartHint".
     void START_HINT();
@@ -46,8 +51,13 @@ class AllLevels : public rt::EventDispatcher {
     // Makes the scene clip of the symbol and adds it to the container.
     AllLevels(rt::Container& container, std::string_view symbol);
 
-    // Every scene overrides it and calls this base last: `render1` off, the scene clip removed.
+    // A scene with more to undo overrides it and calls this base last: `render1` off, the scene
+    // clip removed.
     virtual void cleanUpBeforeRemoving();
+
+    // Input off: every piece of the scene and the final press handler; harmless twice. It never
+    // touches the key zone.
+    void DEL_LIS();
 
     // 1. while HINTS_BOO is set, the hint clip goes to frame + 2 (-1 hides it); 2. HINT = newHint;
     // 3. HINTS_OVER(mode).
@@ -92,10 +102,16 @@ class AllLevels : public rt::EventDispatcher {
     // Tap to finish: `render1` off and `clickWin` (or `clickLoose`) on the scene clip; the next
     // press on the scene removes it and sends "Win" (then the hint ending) or "Loose".
     void tapToFinish(bool win = true);
-    // Takes that final press handler off again (part of a scene's DEL_LIS()).
+    // Takes that final press handler off again (part of DEL_LIS()).
     void finalOff();
 
-    // Puts the scene's per-frame handler on the scene clip's per-frame event.
+    // Puts the scene's cue table on the scene clip's per-frame event: each tick runs it on
+    // `otchet` (the `render1` of most scenes).
+    void render(const levels::Cues& cues) {
+        renderCues_ = &cues;
+        render(&AllLevels::render1);
+    }
+    // Puts the scene's own per-frame handler there instead.
     template <class Scene>
     void render(void (Scene::*render1)(rt::Event&)) {
         auto* scene = static_cast<Scene*>(this);
@@ -115,6 +131,8 @@ class AllLevels : public rt::EventDispatcher {
     bool ended() const { return ended_; }
 
     std::shared_ptr<rt::Clip> _sprite;
+    // Every input piece of the scene joins this list when it is made.
+    levels::Pieces pieces_;
     int r1 = 0;
     int otchet = 0;
     int SOST = 0;
@@ -122,6 +140,7 @@ class AllLevels : public rt::EventDispatcher {
     int _keyNumber = 0;
 
   private:
+    void render1(rt::Event& event);
     void TakeKey(rt::PointerEvent& event);
     void clickWin(rt::PointerEvent& event);
     void clickLoose(rt::PointerEvent& event);
@@ -131,6 +150,7 @@ class AllLevels : public rt::EventDispatcher {
     std::weak_ptr<rt::Container> container_;
     std::weak_ptr<rt::DisplayObject> keyZone_;
     std::function<void()> renderOff_;
+    const levels::Cues* renderCues_ = nullptr;
     bool ended_ = false;
     bool destroyed_ = false;
 };

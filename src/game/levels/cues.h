@@ -11,7 +11,8 @@
 //         {735, [this] { endLoose(); }},    // 735 (+135)
 //     }};
 //     // clang-format on
-//     void render1(rt::Event&) { cues_.tick(otchet); }
+//
+// and the constructor puts it on the per-frame event with render(cues_).
 //
 // Each tick the cue counter, when above 0 (not idle), goes up by 1; then the first row whose
 // value equals the new count exactly, and whose step test holds, acts. One row acts per tick, so
@@ -25,7 +26,7 @@
 //         {inStep(0), [this] { ... }},                                  // step 0: tap z_tv
 //         {[this] { return SOST >= 1 && isIdle(); }, [this] { ... }},   // steps 1 to 5, idle
 //     }};
-//     levels::Tap tv_{zone("z_tv"), [this] { clickTv_.run(); }};
+//     levels::Tap tv_{pieces_, zone("z_tv"), [this] { clickTv_.run(); }};
 
 #include <functional>
 #include <vector>

@@ -16,7 +16,7 @@ constexpr std::array<int, 2> LOSS_BAND = {500, 800};
 Level401::Level401(rt::Container& container) : AllLevels(container, "lvl_401") {
     clickBaba_.on();
     upping_.on();
-    render(&Level401::render1);
+    render(cues_);
 }
 
 void Level401::clickBaba() {
@@ -55,19 +55,6 @@ void Level401::clickPelko() {
     frame(6);
     effect(5);
     band(1500);
-}
-
-void Level401::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level401::DEL_LIS() {
-    levels::allOff({&clickBaba_, &clickPelko_, &upping_});
-}
-
-void Level401::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    AllLevels::cleanUpBeforeRemoving();
 }
 
 }  // namespace game

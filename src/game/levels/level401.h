@@ -13,23 +13,20 @@ class Level401 : public AllLevels {
   public:
     explicit Level401(rt::Container& container);
 
-  protected:
-    void cleanUpBeforeRemoving() override;
-
   private:
     void clickBaba();
     void clickPelko();
     void upping();
     // Cue 150: a hold is complete; the step it leads to says what else it does.
     void holdDone();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
 
-    levels::Tap clickBaba_{zone("z_baba"), [this] { clickBaba(); }, [this] { return isIdle(); }};
-    levels::Tap clickPelko_{zone("z_pelko"), [this] { clickPelko(); }, [this] { return isIdle(); }};
-    levels::Release upping_{container(), [this] { upping(); }};
+    levels::Tap clickBaba_{pieces_, zone("z_baba"), [this] { clickBaba(); },
+                           [this] { return isIdle(); }};
+    levels::Tap clickPelko_{pieces_, zone("z_pelko"), [this] { clickPelko(); },
+                            [this] { return isIdle(); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
     levels::Hold hold_{otchet, _down, 100, 50};
 
     // clang-format off

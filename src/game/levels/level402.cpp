@@ -30,7 +30,7 @@ Level402::Level402(rt::Container& container) : AllLevels(container, "lvl_402") {
     for (levels::Tap* zone : zones)
         zone->on();
     razdvig_.on();
-    render(&Level402::render1);
+    render(cues_);
     // The items start on frame 1, where the pinch is allowed.
     nextStep(PINCH_STEP);
     KEYS_START(0);
@@ -101,18 +101,7 @@ void Level402::clickFinal() {
     hintEnding();
 }
 
-void Level402::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level402::DEL_LIS() {
-    levels::allOff({&click1_, &click2_, &click3_, &click4_, &click5_, &clickFish1_, &clickFish2_,
-                    &clickFish3_, &clickFinal_, &razdvig_});
-}
-
 void Level402::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    DESTROY_KEYS();
     _fishAnim.clear();
     for (auto* arr : {&_arr1, &_arr2, &_arr3, &_arr4, &_arr5})
         arr->clear();

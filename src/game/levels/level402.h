@@ -35,8 +35,6 @@ class Level402 : public AllLevels {
     void razdvig(rt::ZoomEvent& event);
     void RAZDVIGAEV();
     void clickFinal();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     // The lowest index whose board item shows frame 2 (ITEMS when none does).
     int firstOnSecond() const;
@@ -47,19 +45,24 @@ class Level402 : public AllLevels {
     std::vector<rt::Clip*> _fishAnim;
 
     // clang-format off
-    levels::Tap click1_{zone("z_it1"), [this] { CLICK_ALL_IT(0); }, [this] { return isIdle(); }};
-    levels::Tap click2_{zone("z_it2"), [this] { CLICK_ALL_IT(1); }, [this] { return isIdle(); }};
-    levels::Tap click3_{zone("z_it3"), [this] { CLICK_ALL_IT(2); }, [this] { return isIdle(); }};
-    levels::Tap click4_{zone("z_it4"), [this] { CLICK_ALL_IT(3); }, [this] { return isIdle(); }};
-    levels::Tap click5_{zone("z_it5"), [this] { CLICK_ALL_IT(4); }, [this] { return isIdle(); }};
-    levels::Tap clickFish1_{zone("z_fish1"), [this] { click_all_fishes(0); },
+    levels::Tap click1_{pieces_, zone("z_it1"), [this] { CLICK_ALL_IT(0); },
+                        [this] { return isIdle(); }};
+    levels::Tap click2_{pieces_, zone("z_it2"), [this] { CLICK_ALL_IT(1); },
+                        [this] { return isIdle(); }};
+    levels::Tap click3_{pieces_, zone("z_it3"), [this] { CLICK_ALL_IT(2); },
+                        [this] { return isIdle(); }};
+    levels::Tap click4_{pieces_, zone("z_it4"), [this] { CLICK_ALL_IT(3); },
+                        [this] { return isIdle(); }};
+    levels::Tap click5_{pieces_, zone("z_it5"), [this] { CLICK_ALL_IT(4); },
+                        [this] { return isIdle(); }};
+    levels::Tap clickFish1_{pieces_, zone("z_fish1"), [this] { click_all_fishes(0); },
                             [this] { return isIdle(); }, levels::Tap::Edge::Release};
-    levels::Tap clickFish2_{zone("z_fish2"), [this] { click_all_fishes(1); },
+    levels::Tap clickFish2_{pieces_, zone("z_fish2"), [this] { click_all_fishes(1); },
                             [this] { return isIdle(); }, levels::Tap::Edge::Release};
-    levels::Tap clickFish3_{zone("z_fish3"), [this] { click_all_fishes(2); },
+    levels::Tap clickFish3_{pieces_, zone("z_fish3"), [this] { click_all_fishes(2); },
                             [this] { return isIdle(); }, levels::Tap::Edge::Release};
-    levels::Tap clickFinal_{zone("z_final"), [this] { clickFinal(); }};
-    levels::Zoom razdvig_{_sprite.get(), [this](rt::ZoomEvent& e) { razdvig(e); }};
+    levels::Tap clickFinal_{pieces_, zone("z_final"), [this] { clickFinal(); }};
+    levels::Zoom razdvig_{pieces_, _sprite.get(), [this](rt::ZoomEvent& e) { razdvig(e); }};
 
     levels::Cues cues_{{
         {170, [this] { idle(); }},                          // 170 (+70 from 100)

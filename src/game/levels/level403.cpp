@@ -99,14 +99,4 @@ void Level403::render1(rt::Event&) {
     }
 }
 
-void Level403::DEL_LIS() {
-    levels::allOff({&clickHer_, &clickKick_, &upping_, &moving_});
-}
-
-void Level403::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    DESTROY_KEYS();
-    AllLevels::cleanUpBeforeRemoving();
-}
-
 }  // namespace game

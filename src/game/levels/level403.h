@@ -16,9 +16,6 @@ class Level403 : public AllLevels {
   public:
     explicit Level403(rt::Container& container);
 
-  protected:
-    void cleanUpBeforeRemoving() override;
-
   private:
     // Steps: 0 before the drag, 1 dragged, 2 kicked, 10 kicked too early.
     static constexpr int DRAGGED = 1;
@@ -33,16 +30,15 @@ class Level403 : public AllLevels {
     // The gauge's row at this count (hint re-targeting only in step 1).
     void gaugeHint(int step);
     void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
     double _startY = 0;
     int _launchInt = 0;
 
-    levels::Tap clickHer_{zone("z_her"), [this](rt::PointerEvent& e) { clickHer(e); }};
-    levels::Tap clickKick_{zone("z_kick"), [this] { clickKick(); }};
-    levels::Release upping_{container(), [this] { upping(); }};
-    levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this](rt::PointerEvent& e) { clickHer(e); }};
+    levels::Tap clickKick_{pieces_, zone("z_kick"), [this] { clickKick(); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
+    levels::Move moving_{pieces_, container(), [this](rt::PointerEvent& e) { moving(e); }};
     levels::Drag drag_{_down, _startY};
 
     // clang-format off

@@ -9,7 +9,7 @@ Level404::Level404(rt::Container& container) : AllLevels(container, "lvl_404") {
     clickWc_.on();
     upping_.on();
     moving_.on();
-    render(&Level404::render1);
+    render(cues_);
     KEYS_START(2);
 }
 
@@ -58,17 +58,7 @@ void Level404::clickWc() {
     band(100);
 }
 
-void Level404::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level404::DEL_LIS() {
-    levels::allOff({&clickHer_, &clickBaba_, &clickHolod_, &clickWc_, &upping_, &moving_});
-}
-
 void Level404::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    DESTROY_KEYS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

@@ -23,19 +23,18 @@ class Level404 : public AllLevels {
     void clickWc();
     void moving(rt::PointerEvent& event);
     void upping();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
     double _startY = 0;
 
     levels::Guard idle_ = [this] { return isIdle(); };
-    levels::Tap clickHer_{zone("z_her"), [this](rt::PointerEvent& e) { clickHer(e); }, idle_};
-    levels::Tap clickBaba_{zone("z_baba"), [this] { clickBaba(); }, idle_};
-    levels::Tap clickHolod_{zone("z_holod"), [this] { clickHolod(); }, idle_};
-    levels::Tap clickWc_{zone("z_wc"), [this] { clickWc(); }, idle_};
-    levels::Release upping_{container(), [this] { upping(); }};
-    levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this](rt::PointerEvent& e) { clickHer(e); },
+                          idle_};
+    levels::Tap clickBaba_{pieces_, zone("z_baba"), [this] { clickBaba(); }, idle_};
+    levels::Tap clickHolod_{pieces_, zone("z_holod"), [this] { clickHolod(); }, idle_};
+    levels::Tap clickWc_{pieces_, zone("z_wc"), [this] { clickWc(); }, idle_};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
+    levels::Move moving_{pieces_, container(), [this](rt::PointerEvent& e) { moving(e); }};
     levels::Drag drag_{_down, _startY};
 
     // clang-format off

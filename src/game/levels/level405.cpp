@@ -16,7 +16,7 @@ Level405::Level405(rt::Container& container) : AllLevels(container, "lvl_405") {
     clickPauk_.on();
     moving_.on();
     upping_.on();
-    render(&Level405::render1);
+    render(cues_);
     KEYS_START(3);
 }
 
@@ -63,17 +63,7 @@ void Level405::clickPauk() {
     band(PAUK_BAND[SOST]);
 }
 
-void Level405::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level405::DEL_LIS() {
-    levels::allOff({&clickHer_, &clickPauk_, &moving_, &upping_, &razdvig_});
-}
-
 void Level405::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    DESTROY_KEYS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

@@ -23,18 +23,17 @@ class Level405 : public AllLevels {
     void moving(rt::PointerEvent& event);
     void upping();
     void RAZDVIGAEV();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
     double _startY = 0;
 
-    levels::Tap clickHer_{zone("z_her"), [this](rt::PointerEvent& e) { clickHer(e); }, inStep(0)};
-    levels::Tap clickPauk_{zone("z_pauk"), [this] { clickPauk(); }, [this] { return isIdle(); },
-                           levels::Tap::Edge::Release};
-    levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
-    levels::Release upping_{container(), [this] { upping(); }};
-    levels::Spread razdvig_{_sprite.get(), [this] { RAZDVIGAEV(); }, inStep(1)};
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this](rt::PointerEvent& e) { clickHer(e); },
+                          inStep(0)};
+    levels::Tap clickPauk_{pieces_, zone("z_pauk"), [this] { clickPauk(); },
+                           [this] { return isIdle(); }, levels::Tap::Edge::Release};
+    levels::Move moving_{pieces_, container(), [this](rt::PointerEvent& e) { moving(e); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
+    levels::Spread razdvig_{pieces_, _sprite.get(), [this] { RAZDVIGAEV(); }, inStep(1)};
     levels::Drag drag_{_down, _startY, levels::Direction::Vertical, 50};
 
     // clang-format off

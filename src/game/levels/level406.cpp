@@ -30,13 +30,7 @@ void Level406::render1(rt::Event&) {
     }
 }
 
-void Level406::DEL_LIS() {
-    levels::allOff({&clickAll_, &upping_});
-    finalOff();
-}
-
 void Level406::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

@@ -27,12 +27,11 @@ class Level406 : public AllLevels {
     void clickAll();
     void upping();
     void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
 
-    levels::Tap clickAll_{zone("z_all"), [this] { clickAll(); }};
-    levels::Release upping_{container(), [this] { upping(); }};
+    levels::Tap clickAll_{pieces_, zone("z_all"), [this] { clickAll(); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
 
     // The cycle's end, by the step and the press.
     // clang-format off

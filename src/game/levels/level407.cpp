@@ -7,7 +7,7 @@ Level407::Level407(rt::Container& container) : AllLevels(container, "lvl_407") {
     clickBas_.on();
     moving_.on();
     upping_.on();
-    render(&Level407::render1);
+    render(cues_);
 }
 
 void Level407::clickGorka() {
@@ -53,19 +53,6 @@ void Level407::moving(rt::PointerEvent& event) {
 // A press released short of the swipe is forgotten.
 void Level407::upping() {
     swipe_.release();
-}
-
-void Level407::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level407::DEL_LIS() {
-    levels::allOff({&clickGorka_, &clickBas_, &moving_, &upping_});
-}
-
-void Level407::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    AllLevels::cleanUpBeforeRemoving();
 }
 
 }  // namespace game

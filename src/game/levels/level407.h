@@ -13,24 +13,20 @@ class Level407 : public AllLevels {
   public:
     explicit Level407(rt::Container& container);
 
-  protected:
-    void cleanUpBeforeRemoving() override;
-
   private:
     void clickGorka();
     void clickBas(rt::PointerEvent& event);
     void moving(rt::PointerEvent& event);
     void upping();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
     double _startY = 0;
 
-    levels::Tap clickGorka_{zone("z_gorka"), [this] { clickGorka(); }, [this] { return isIdle(); }};
-    levels::Tap clickBas_{zone("z_bas"), [this](rt::PointerEvent& e) { clickBas(e); }};
-    levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
-    levels::Release upping_{container(), [this] { upping(); }};
+    levels::Tap clickGorka_{pieces_, zone("z_gorka"), [this] { clickGorka(); },
+                            [this] { return isIdle(); }};
+    levels::Tap clickBas_{pieces_, zone("z_bas"), [this](rt::PointerEvent& e) { clickBas(e); }};
+    levels::Move moving_{pieces_, container(), [this](rt::PointerEvent& e) { moving(e); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
     levels::Swipe swipe_{_down, _startY, levels::Direction::Up};
 
     // clang-format off

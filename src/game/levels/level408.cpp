@@ -21,7 +21,7 @@ Level408::Level408(rt::Container& container) : AllLevels(container, "lvl_408") {
     click4_.on();
     at("frog2", COLOUR_1_FRAME);
     at("frog4", COLOUR_1_FRAME);
-    render(&Level408::render1);
+    render(cues_);
 }
 
 void Level408::CLICK_FROGS_FUNCTION(int frog) {
@@ -78,17 +78,7 @@ void Level408::pose(int frog, int f) {
     if (rt::Clip* shown = figure(frog)) shown->gotoAndStop(f);
 }
 
-void Level408::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level408::DEL_LIS() {
-    levels::allOff({&click1_, &click2_, &click3_, &click4_});
-    finalOff();
-}
-
 void Level408::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopOnce();
     _arrFrogs.clear();
     _arrAnimColor.clear();

@@ -35,8 +35,6 @@ class Level408 : public AllLevels {
     // The zones of the three frogs that were not picked off.
     void DEL_FROGS();
     bool TEST_FROGS_SAME_COLOR() const;
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     // The figure clip of a frog in its present colour: `fr1` for colour 0, `fr2` for colour 1.
     rt::Clip* figure(int frog) const;
@@ -49,10 +47,10 @@ class Level408 : public AllLevels {
     std::vector<rt::Clip*> _arrAnimColor{child("frog1"), child("frog2"), child("frog3"),
                                          child("frog4")};
 
-    levels::Tap click1_{zone("z_frog1"), [this] { click1(); }};
-    levels::Tap click2_{zone("z_frog2"), [this] { click2(); }};
-    levels::Tap click3_{zone("z_frog3"), [this] { click3(); }};
-    levels::Tap click4_{zone("z_frog4"), [this] { click4(); }};
+    levels::Tap click1_{pieces_, zone("z_frog1"), [this] { click1(); }};
+    levels::Tap click2_{pieces_, zone("z_frog2"), [this] { click2(); }};
+    levels::Tap click3_{pieces_, zone("z_frog3"), [this] { click3(); }};
+    levels::Tap click4_{pieces_, zone("z_frog4"), [this] { click4(); }};
     // A series is a burst with a 15-tick window; its fifth tap picks the frog.
     levels::Burst series_{otchet, r1, 100, 15};
 

@@ -5,7 +5,7 @@ namespace game {
 Level409::Level409(rt::Container& container) : AllLevels(container, "lvl_409") {
     clickAll_.on();
     razdvig_.on();
-    render(&Level409::render1);
+    render(cues_);
 }
 
 void Level409::clickAll() {
@@ -22,19 +22,6 @@ void Level409::clickWin() {
     effect(37);
     band(1800);
     hintEnding();
-}
-
-void Level409::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level409::DEL_LIS() {
-    levels::allOff({&clickAll_, &clickWin_, &razdvig_});
-}
-
-void Level409::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    AllLevels::cleanUpBeforeRemoving();
 }
 
 }  // namespace game

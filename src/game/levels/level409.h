@@ -13,9 +13,6 @@ class Level409 : public AllLevels {
   public:
     explicit Level409(rt::Container& container);
 
-  protected:
-    void cleanUpBeforeRemoving() override;
-
   private:
     // Steps of the second stage.
     static constexpr int STAGE2 = 10;
@@ -23,8 +20,6 @@ class Level409 : public AllLevels {
     void clickAll();
     void clickWin();
     void RAZDVIGAEM();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool inStage1() const { return SOST <= 2; }
     bool inStage2() const { return SOST >= STAGE2 && SOST <= STAGE2 + 2; }
@@ -50,10 +45,11 @@ class Level409 : public AllLevels {
              effect(36); DEL_LIS(); frame(8); band(1600); nextStep(1); }},
     }};
 
-    levels::Tap clickAll_{zone("z_all"), [this] { clickAll(); }, [this] { return isIdle(); },
-                          levels::Tap::Edge::Release};
-    levels::Tap clickWin_{zone("z_all"), [this] { clickWin(); }};
-    levels::Pinch razdvig_{_sprite.get(), [this] { RAZDVIGAEM(); }, [this] { return isIdle(); }};
+    levels::Tap clickAll_{pieces_, zone("z_all"), [this] { clickAll(); },
+                          [this] { return isIdle(); }, levels::Tap::Edge::Release};
+    levels::Tap clickWin_{pieces_, zone("z_all"), [this] { clickWin(); }};
+    levels::Pinch razdvig_{pieces_, _sprite.get(), [this] { RAZDVIGAEM(); },
+                           [this] { return isIdle(); }};
 
     levels::Cues cues_{{
         {115, [this] { idle(); }},                          // 115 (+15 from 100)

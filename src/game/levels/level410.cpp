@@ -6,7 +6,7 @@ Level410::Level410(rt::Container& container) : AllLevels(container, "lvl_410") {
     clickAll_.on();
     upping_.on();
     moving_.on();
-    render(&Level410::render1);
+    render(cues_);
 }
 
 void Level410::clickAll(rt::PointerEvent& event) {
@@ -39,7 +39,8 @@ void Level410::clickBurst(rt::PointerEvent& event) {
         swipe_.press(event);
         return;
     }
-    levels::allOff({&upping_, &moving_});
+    upping_.off();
+    moving_.off();
     frame(7);
     effect(43);
     band(1400);
@@ -69,7 +70,8 @@ void Level410::moving(rt::PointerEvent& event) {
         hintEnding();
         frame(5);
         band(900);
-        levels::allOff({&upping_, &moving_});
+        upping_.off();
+        moving_.off();
         effect(41);
         SOST = 4;
         return;
@@ -84,19 +86,6 @@ void Level410::moving(rt::PointerEvent& event) {
 
 void Level410::upping() {
     swipe_.release();
-}
-
-void Level410::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level410::DEL_LIS() {
-    levels::allOff({&clickAll_, &upping_, &moving_});
-}
-
-void Level410::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    AllLevels::cleanUpBeforeRemoving();
 }
 
 }  // namespace game

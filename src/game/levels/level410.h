@@ -14,9 +14,6 @@ class Level410 : public AllLevels {
   public:
     explicit Level410(rt::Container& container);
 
-  protected:
-    void cleanUpBeforeRemoving() override;
-
   private:
     // `SOST` after the burst: three taps, the frame being the new step minus 3.
     static constexpr int TAPS = 10;
@@ -26,15 +23,13 @@ class Level410 : public AllLevels {
     void clickTap();
     void moving(rt::PointerEvent& event);
     void upping();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
     double _startKoord = 0;
 
-    levels::Tap clickAll_{zone("z_all"), [this](rt::PointerEvent& e) { clickAll(e); }};
-    levels::Release upping_{container(), [this] { upping(); }};
-    levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
+    levels::Tap clickAll_{pieces_, zone("z_all"), [this](rt::PointerEvent& e) { clickAll(e); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
+    levels::Move moving_{pieces_, container(), [this](rt::PointerEvent& e) { moving(e); }};
     levels::Swipe swipe_{_down, _startKoord, levels::Direction::Horizontal};
     levels::Burst burst_{otchet, r1, 100};
 

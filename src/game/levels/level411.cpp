@@ -6,7 +6,7 @@ Level411::Level411(rt::Container& container) : AllLevels(container, "lvl_411") {
     clickHer_.on();
     moving_.on();
     upping_.on();
-    render(&Level411::render1);
+    render(cues_);
 }
 
 // Steps 0 to 3: a swipe's start; step 4: the first of the three taps.
@@ -63,16 +63,7 @@ void Level411::clickVorot() {
     hintEnding();
 }
 
-void Level411::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level411::DEL_LIS() {
-    levels::allOff({&clickHer_, &clickPolic_, &clickVorot_, &moving_, &upping_});
-}
-
 void Level411::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

@@ -25,18 +25,16 @@ class Level411 : public AllLevels {
     void clickVorot();
     void moving(rt::PointerEvent& event);
     void upping();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
     double _startX = 0;
 
-    levels::Tap clickHer_{zone("z_her"), [this](rt::PointerEvent& e) { clickHer(e); },
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this](rt::PointerEvent& e) { clickHer(e); },
                           [this] { return isIdle(); }};
-    levels::Tap clickPolic_{zone("z_polic"), [this] { clickPolic(); }};
-    levels::Tap clickVorot_{zone("z_vorot"), [this] { clickVorot(); }};
-    levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
-    levels::Release upping_{container(), [this] { upping(); }};
+    levels::Tap clickPolic_{pieces_, zone("z_polic"), [this] { clickPolic(); }};
+    levels::Tap clickVorot_{pieces_, zone("z_vorot"), [this] { clickVorot(); }};
+    levels::Move moving_{pieces_, container(), [this](rt::PointerEvent& e) { moving(e); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
     levels::Swipe swipe_{_down, _startX, levels::Direction::Right};
 
     // clang-format off

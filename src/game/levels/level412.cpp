@@ -4,7 +4,7 @@ namespace game {
 
 Level412::Level412(rt::Container& container) : AllLevels(container, "lvl_412") {
     clickAll_.on();
-    render(&Level412::render1);
+    render(cues_);
     KEYS_START(4);
 }
 
@@ -48,17 +48,7 @@ void Level412::upping() {
     band(525);
 }
 
-void Level412::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level412::DEL_LIS() {
-    levels::allOff({&clickAll_, &upping_, &moving_});
-}
-
 void Level412::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    DESTROY_KEYS();
     stopOnce();
     stopLoop();
     AllLevels::cleanUpBeforeRemoving();

@@ -23,16 +23,14 @@ class Level412 : public AllLevels {
     void clickAll(rt::PointerEvent& event);
     void moving(rt::PointerEvent& event);
     void upping();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
     double _startY = 0;
 
-    levels::Tap clickAll_{zone("z_all"), [this](rt::PointerEvent& e) { clickAll(e); },
+    levels::Tap clickAll_{pieces_, zone("z_all"), [this](rt::PointerEvent& e) { clickAll(e); },
                           [this] { return isIdle(); }};
-    levels::Release upping_{container(), [this] { upping(); }};
-    levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
+    levels::Move moving_{pieces_, container(), [this](rt::PointerEvent& e) { moving(e); }};
     levels::Swipe swipe_{_down, _startY, levels::Direction::Up};
 
     // clang-format off

@@ -6,14 +6,14 @@ Level413::Level413(rt::Container& container) : AllLevels(container, "lvl_413") {
     for (int i = 1; i <= GAGS; ++i) {
         std::string n = std::to_string(i);
         _arrLis.push_back(std::make_unique<levels::Tap>(
-            zone("z_og" + n), [this, i] { clickOG(i); }, [this] { return isIdle(); }));
+            pieces_, zone("z_og" + n), [this, i] { clickOG(i); }, [this] { return isIdle(); }));
         _arrMov.push_back("og" + n);
         _arrLis.back()->on();
     }
     clickScene_.on();
     moving_.on();
     upping_.on();
-    render(&Level413::render1);
+    render(cues_);
     KEYS_START(5);
 }
 
@@ -66,19 +66,7 @@ void Level413::clickSnake() {
     band(700);
 }
 
-void Level413::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level413::DEL_LIS() {
-    for (auto& gag : _arrLis)
-        gag->off();
-    levels::allOff({&clickScene_, &clickSnake_, &moving_, &upping_});
-}
-
 void Level413::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    DESTROY_KEYS();
     _arrLis.clear();
     _arrMov.clear();
     AllLevels::cleanUpBeforeRemoving();

@@ -28,8 +28,6 @@ class Level413 : public AllLevels {
     void clickSnake();
     void moving(rt::PointerEvent& event);
     void upping();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
     double _startKoord = 0;  // the press y in step 0, the press x in step 1
@@ -39,12 +37,13 @@ class Level413 : public AllLevels {
 
     // Step 0: presses anywhere on the scene clip; from cue 390 the snake's zone takes the same
     // handler.
-    levels::Handler clickScene_{_sprite.get(), rt::PointerEvent::DOWN, [this](rt::Event& e) {
+    levels::Handler clickScene_{pieces_, _sprite.get(), rt::PointerEvent::DOWN,
+                                [this](rt::Event& e) {
                                     if (auto* p = dynamic_cast<rt::PointerEvent*>(&e)) clickAll(*p);
                                 }};
-    levels::Tap clickSnake_{zone("z_snake"), [this](rt::PointerEvent& e) { clickAll(e); }};
-    levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
-    levels::Release upping_{container(), [this] { upping(); }};
+    levels::Tap clickSnake_{pieces_, zone("z_snake"), [this](rt::PointerEvent& e) { clickAll(e); }};
+    levels::Move moving_{pieces_, container(), [this](rt::PointerEvent& e) { moving(e); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
     levels::Swipe swipeUp_{_down, _startKoord, levels::Direction::Up};
     levels::Swipe swipeLeft_{_down, _startKoord, levels::Direction::Left, 50};
 

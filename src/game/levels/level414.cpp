@@ -6,7 +6,7 @@ namespace game {
 
 Level414::Level414(rt::Container& container) : AllLevels(container, "lvl_414") {
     clickAll_.on();
-    render(&Level414::render1);
+    render(cues_);
 }
 
 void Level414::clickAll(rt::PointerEvent& event) {
@@ -51,20 +51,6 @@ void Level414::verdict() {
 
 void Level414::caption() {
     play("her_toi.wasted", PhisicConstants::LANGUAGE_GAME == CAPTION_LANGUAGE ? 20 : 2);
-}
-
-void Level414::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level414::DEL_LIS() {
-    levels::allOff({&clickAll_, &upping_, &moving_});
-    finalOff();
-}
-
-void Level414::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    AllLevels::cleanUpBeforeRemoving();
 }
 
 }  // namespace game

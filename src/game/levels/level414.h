@@ -14,9 +14,6 @@ class Level414 : public AllLevels {
   public:
     explicit Level414(rt::Container& container);
 
-  protected:
-    void cleanUpBeforeRemoving() override;
-
   private:
     // The language index whose caption starts at frame 20 of `wasted`.
     static constexpr int CAPTION_LANGUAGE = 11;
@@ -27,15 +24,13 @@ class Level414 : public AllLevels {
     void verdict();
     // The loss caption in the player's language.
     void caption();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
     double _startY = 0;
 
-    levels::Tap clickAll_{zone("z_all"), [this](rt::PointerEvent& e) { clickAll(e); }};
-    levels::Release upping_{container(), [this] { upping(); }};
-    levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
+    levels::Tap clickAll_{pieces_, zone("z_all"), [this](rt::PointerEvent& e) { clickAll(e); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
+    levels::Move moving_{pieces_, container(), [this](rt::PointerEvent& e) { moving(e); }};
     levels::Swipe swipe_{_down, _startY, levels::Direction::Up};
 
     // clang-format off

@@ -7,7 +7,7 @@ Level415::Level415(rt::Container& container) : AllLevels(container, "lvl_415") {
     clickBaba_.on();
     upping_.on();
     moving_.on();
-    render(&Level415::render1);
+    render(cues_);
 }
 
 // Steps 0 to 2, idle.
@@ -46,7 +46,8 @@ void Level415::moving(rt::PointerEvent& event) {
     if (SOST > 2 || !drag_.move(event)) return;
     SOST = DRAGGED;
     clickHer_.off();
-    levels::allOff({&upping_, &moving_});
+    upping_.off();
+    moving_.off();
     frame(2);
     effect(60);
     band(600);
@@ -55,19 +56,6 @@ void Level415::moving(rt::PointerEvent& event) {
 
 void Level415::upping() {
     drag_.release();
-}
-
-void Level415::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level415::DEL_LIS() {
-    levels::allOff({&clickHer_, &clickBaba_, &upping_, &moving_});
-}
-
-void Level415::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    AllLevels::cleanUpBeforeRemoving();
 }
 
 }  // namespace game

@@ -13,9 +13,6 @@ class Level415 : public AllLevels {
   public:
     explicit Level415(rt::Container& container);
 
-  protected:
-    void cleanUpBeforeRemoving() override;
-
   private:
     // `SOST` after the drag, and while the window is open (10 + taps so far).
     static constexpr int DRAGGED = 5;
@@ -25,16 +22,14 @@ class Level415 : public AllLevels {
     void clickBaba(rt::PointerEvent& event);
     void moving(rt::PointerEvent& event);
     void upping();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
     double _startY = 0;
 
-    levels::Tap clickHer_{zone("z_her"), [this] { clickHer(); }};
-    levels::Tap clickBaba_{zone("z_baba"), [this](rt::PointerEvent& e) { clickBaba(e); }};
-    levels::Release upping_{container(), [this] { upping(); }};
-    levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this] { clickHer(); }};
+    levels::Tap clickBaba_{pieces_, zone("z_baba"), [this](rt::PointerEvent& e) { clickBaba(e); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
+    levels::Move moving_{pieces_, container(), [this](rt::PointerEvent& e) { moving(e); }};
     levels::Drag drag_{_down, _startY, levels::Direction::Down, 50};
     levels::Series series_{r1, 7};
 

@@ -37,13 +37,4 @@ void Level416::render1(rt::Event&) {
     }
 }
 
-void Level416::DEL_LIS() {
-    levels::allOff({&clickAll_, &upping_});
-}
-
-void Level416::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    AllLevels::cleanUpBeforeRemoving();
-}
-
 }  // namespace game

@@ -15,9 +15,6 @@ class Level416 : public AllLevels {
   public:
     explicit Level416(rt::Container& container);
 
-  protected:
-    void cleanUpBeforeRemoving() override;
-
   private:
     static constexpr int BEAT = 40;
     // r1 while the beat stands still; it counts only above STILL_BELOW.
@@ -32,7 +29,6 @@ class Level416 : public AllLevels {
     void upping();
     void lost();
     void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
 
@@ -44,9 +40,9 @@ class Level416 : public AllLevels {
         {inStep(5), [this] { SOST = 6; DEL_LIS(); }},        // and its second
     }};
     // clang-format on
-    levels::Tap clickAll_{zone("z_all"), [this] { clickAllRows_.run(); },
+    levels::Tap clickAll_{pieces_, zone("z_all"), [this] { clickAllRows_.run(); },
                           [this] { return r1 >= 0 && isIdle(); }};
-    levels::Release upping_{container(), [this] { upping(); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
     levels::Hold hold_{otchet, _down, 100, 50};
 
     // clang-format off

@@ -6,7 +6,7 @@ Level417::Level417(rt::Container& container) : AllLevels(container, "lvl_417") {
     clickHer_.on();
     clickAll_.listen();
     razdvig_.on();
-    render(&Level417::render1);
+    render(cues_);
 }
 
 void Level417::clickAll() {
@@ -36,16 +36,7 @@ void Level417::upping() {
     band(865);
 }
 
-void Level417::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level417::DEL_LIS() {
-    levels::allOff({&clickHer_, &clickAll_, &razdvig_, &upping_});
-}
-
 void Level417::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopLoop();
     AllLevels::cleanUpBeforeRemoving();
 }

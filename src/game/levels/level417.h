@@ -22,8 +22,6 @@ class Level417 : public AllLevels {
     void clickHer();
     void RAZDVIGAEM();
     void upping();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
 
@@ -42,11 +40,12 @@ class Level417 : public AllLevels {
              SOST = 3; upping_.off(); frame(5); effect(68); band(1100); nextStep(1); }},
     }};
 
-    levels::Tap clickHer_{zone("z_her"), [this] { clickHer(); }, [this] { return SOST <= 3; }};
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this] { clickHer(); },
+                          [this] { return SOST <= 3; }};
     // Takes presses all over the scene, without the hand cursor.
-    levels::Tap clickAll_{zone("z_all"), [this] { clickAll(); }};
-    levels::Spread razdvig_{zone("z_all"), [this] { RAZDVIGAEM(); }};
-    levels::Release upping_{container(), [this] { upping(); }};
+    levels::Tap clickAll_{pieces_, zone("z_all"), [this] { clickAll(); }};
+    levels::Spread razdvig_{pieces_, zone("z_all"), [this] { RAZDVIGAEM(); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
 
     levels::Cues cues_{{
         {245, [this] { hintEnding(); endLoose(); }},        // 245 (+145 from 100)

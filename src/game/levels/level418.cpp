@@ -8,7 +8,7 @@ Level418::Level418(rt::Container& container) : AllLevels(container, "lvl_418") {
     clickAll_.listen();
     moving_.on();
     upping_.on();
-    render(&Level418::render1);
+    render(cues_);
 }
 
 void Level418::clickDed() {
@@ -71,19 +71,6 @@ void Level418::WIN_ANIM() {
     effect(74);
     band(1300);
     hintEnding();
-}
-
-void Level418::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level418::DEL_LIS() {
-    levels::allOff({&clickDed_, &clickAll_, &moving_, &upping_});
-}
-
-void Level418::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    AllLevels::cleanUpBeforeRemoving();
 }
 
 }  // namespace game

@@ -16,17 +16,12 @@ class Level418 : public AllLevels {
   public:
     explicit Level418(rt::Container& container);
 
-  protected:
-    void cleanUpBeforeRemoving() override;
-
   private:
     void clickDed();
     void clickAll(rt::PointerEvent& event);
     void moving(rt::PointerEvent& event);
     void upping();
     void WIN_ANIM();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
     double _startX = 0;
@@ -40,10 +35,10 @@ class Level418 : public AllLevels {
     }};
     // clang-format on
 
-    levels::Tap clickDed_{zone("z_ded"), [this] { clickDed(); }};
-    levels::Tap clickAll_{zone("z_all"), [this](rt::PointerEvent& e) { clickAll(e); }};
-    levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
-    levels::Release upping_{container(), [this] { upping(); }};
+    levels::Tap clickDed_{pieces_, zone("z_ded"), [this] { clickDed(); }};
+    levels::Tap clickAll_{pieces_, zone("z_all"), [this](rt::PointerEvent& e) { clickAll(e); }};
+    levels::Move moving_{pieces_, container(), [this](rt::PointerEvent& e) { moving(e); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
     // Both swipes keep the press point in `_startX`; a press is followed by either.
     levels::Swipe swipeRight_{_down, _startX, levels::Direction::Right};
     levels::Swipe swipeLeft_{_down, _startX, levels::Direction::Left};

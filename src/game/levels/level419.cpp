@@ -6,7 +6,7 @@ Level419::Level419(rt::Container& container) : AllLevels(container, "lvl_419") {
     click1_.on();
     click2_.on();
     click3_.on();
-    render(&Level419::render1);
+    render(cues_);
     KEYS_START(6);
 }
 
@@ -66,17 +66,7 @@ void Level419::herLive() {
     upping_.on();
 }
 
-void Level419::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level419::DEL_LIS() {
-    levels::allOff({&click1_, &click2_, &click3_, &clickHer_, &upping_});
-}
-
 void Level419::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    DESTROY_KEYS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

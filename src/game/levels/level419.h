@@ -30,14 +30,12 @@ class Level419 : public AllLevels {
     void upping();
     // The figure turns live once a tool's animation is over.
     void herLive();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
-    levels::Tap click1_{zone("z_inst1"), [this] { click1(); }, inStep(0)};
-    levels::Tap click2_{zone("z_inst2"), [this] { click2(); }, inStep(0)};
-    levels::Tap click3_{zone("z_inst3"), [this] { click3(); }, inStep(0)};
-    levels::Tap clickHer_{zone("z_her"), [this] { clickHer(); }};
-    levels::Release upping_{container(), [this] { upping(); }};
+    levels::Tap click1_{pieces_, zone("z_inst1"), [this] { click1(); }, inStep(0)};
+    levels::Tap click2_{pieces_, zone("z_inst2"), [this] { click2(); }, inStep(0)};
+    levels::Tap click3_{pieces_, zone("z_inst3"), [this] { click3(); }, inStep(0)};
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this] { clickHer(); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
 
     // clang-format off
     levels::Cues cues_{{

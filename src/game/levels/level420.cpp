@@ -28,7 +28,7 @@ Level420::Level420(rt::Container& container) : AllLevels(container, "lvl_420") {
     clickYes_.on();
     clickNo_.on();
     clickAkin_.on();
-    render(&Level420::render1);
+    render(cues_);
     band(OPENING_BAND);
 }
 
@@ -66,16 +66,7 @@ void Level420::clickAkin() {
     hintEnding();
 }
 
-void Level420::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level420::DEL_LIS() {
-    levels::allOff({&clickYes_, &clickNo_, &clickAkin_});
-}
-
 void Level420::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

@@ -24,17 +24,15 @@ class Level420 : public AllLevels {
     // An answer, shown by its clip: the next question, or after the third the loss.
     void CLICK_VYBOR(const char* answerClip);
     void clickAkin();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     // Presses on z_no so far, taken as answers or not.
     int _noACH = 0;
 
-    levels::Tap clickYes_{zone("z_yes"), [this] { clickYes(); }};
-    levels::Tap clickNo_{zone("z_no"), [this] { clickNo(); }};
+    levels::Tap clickYes_{pieces_, zone("z_yes"), [this] { clickYes(); }};
+    levels::Tap clickNo_{pieces_, zone("z_no"), [this] { clickNo(); }};
     // Idle, or inside the burst band after its first tick: two taps between the same two ticks
     // count once.
-    levels::Tap clickAkin_{zone("z_akin"), [this] { clickAkin(); },
+    levels::Tap clickAkin_{pieces_, zone("z_akin"), [this] { clickAkin(); },
                            [this] { return isIdle() || otchet > 800; }};
     levels::Burst burst_{otchet, r1, 800, 20};
 

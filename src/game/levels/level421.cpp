@@ -16,7 +16,7 @@ Level421::Level421(rt::Container& container) : AllLevels(container, "lvl_421") {
     clickHer_.on();
     clickPelko_.on();
     upping_.on();
-    render(&Level421::render1);
+    render(cues_);
 }
 
 void Level421::clickPelko() {
@@ -56,16 +56,7 @@ void Level421::clickHer() {
     band(300);
 }
 
-void Level421::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level421::DEL_LIS() {
-    levels::allOff({&clickHer_, &clickPelko_, &upping_});
-}
-
 void Level421::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

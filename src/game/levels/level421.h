@@ -23,14 +23,14 @@ class Level421 : public AllLevels {
     void clickHer();
     void clickPelko();
     void upping();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
 
-    levels::Tap clickHer_{zone("z_her"), [this] { clickHer(); }, [this] { return isIdle(); }};
-    levels::Tap clickPelko_{zone("z_pelko"), [this] { clickPelko(); }, [this] { return isIdle(); }};
-    levels::Release upping_{container(), [this] { upping(); }};
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this] { clickHer(); },
+                          [this] { return isIdle(); }};
+    levels::Tap clickPelko_{pieces_, zone("z_pelko"), [this] { clickPelko(); },
+                            [this] { return isIdle(); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
     levels::Hold hold_{otchet, _down, 600, 100};
 
     // clang-format off

@@ -5,7 +5,7 @@ namespace game {
 Level422::Level422(rt::Container& container) : AllLevels(container, "lvl_422") {
     clickAll_.on();
     clickAtm_.on();
-    render(&Level422::render1);
+    render(cues_);
 }
 
 // Taken whenever the zone is live, also while the gag runs.
@@ -32,16 +32,7 @@ void Level422::clickAtm() {
     }
 }
 
-void Level422::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level422::DEL_LIS() {
-    levels::allOff({&clickAll_, &clickAtm_});
-}
-
 void Level422::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

@@ -23,11 +23,10 @@ class Level422 : public AllLevels {
 
     void clickAll();
     void clickAtm();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
-    levels::Tap clickAll_{zone("z_all"), [this] { clickAll(); }};
-    levels::Tap clickAtm_{zone("z_atm"), [this] { clickAtm(); }, [this] { return isIdle(); }};
+    levels::Tap clickAll_{pieces_, zone("z_all"), [this] { clickAll(); }};
+    levels::Tap clickAtm_{pieces_, zone("z_atm"), [this] { clickAtm(); },
+                          [this] { return isIdle(); }};
     levels::Burst burst_{otchet, SOST, 200, 20};
 
     levels::Cues cues_{{

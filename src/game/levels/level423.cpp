@@ -7,7 +7,7 @@ namespace game {
 Level423::Level423(rt::Container& container) : AllLevels(container, "lvl_423") {
     clickButRelease_.on();
     razdvig_.on();
-    render(&Level423::render1);
+    render(cues_);
 }
 
 void Level423::lossZonesOn() {
@@ -60,16 +60,7 @@ void Level423::RAZDVIGAEM() {
     nextStep(1);
 }
 
-void Level423::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level423::DEL_LIS() {
-    levels::allOff({&clickButRelease_, &clickBut_, &click1_, &click2_, &upping_, &razdvig_});
-}
-
 void Level423::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

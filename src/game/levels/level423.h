@@ -22,8 +22,6 @@ class Level423 : public AllLevels {
     void click2();
     void RAZDVIGAEM();
     void upping();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     // The loss picture of the step, whose lop1 and lop2 the gag zones play.
     const char* pole() const { return SOST == 0 ? "pole1" : "pole2"; }
@@ -31,13 +29,13 @@ class Level423 : public AllLevels {
 
     bool _down = false;
 
-    levels::Tap clickButRelease_{zone("z_but"), [this] { clickBut(); }, inStep(0),
+    levels::Tap clickButRelease_{pieces_, zone("z_but"), [this] { clickBut(); }, inStep(0),
                                  levels::Tap::Edge::Release};
-    levels::Tap clickBut_{zone("z_but"), [this] { clickBut(); }, inStep(1)};
-    levels::Tap click1_{zone("z_lop1"), [this] { click1(); }};
-    levels::Tap click2_{zone("z_lop2"), [this] { click2(); }};
-    levels::Release upping_{container(), [this] { upping(); }};
-    levels::Pinch razdvig_{_sprite.get(), [this] { RAZDVIGAEM(); }, inStep(0)};
+    levels::Tap clickBut_{pieces_, zone("z_but"), [this] { clickBut(); }, inStep(1)};
+    levels::Tap click1_{pieces_, zone("z_lop1"), [this] { click1(); }};
+    levels::Tap click2_{pieces_, zone("z_lop2"), [this] { click2(); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
+    levels::Pinch razdvig_{pieces_, _sprite.get(), [this] { RAZDVIGAEM(); }, inStep(0)};
     levels::Hold hold_{otchet, _down, 600, 50};
 
     // clang-format off

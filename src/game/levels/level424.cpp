@@ -6,7 +6,7 @@ Level424::Level424(rt::Container& container) : AllLevels(container, "lvl_424") {
     clickHer_.on();
     moving_.on();
     upping_.on();
-    render(&Level424::render1);
+    render(cues_);
 }
 
 void Level424::clickHer(rt::PointerEvent& event) {
@@ -70,16 +70,7 @@ void Level424::judge() {
     }
 }
 
-void Level424::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level424::DEL_LIS() {
-    levels::allOff({&clickHer_, &moving_, &upping_});
-}
-
 void Level424::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

@@ -24,15 +24,13 @@ class Level424 : public AllLevels {
     void upping();
     // Cue 1180: the window closes and the count is judged.
     void judge();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
     double _startX = 0;
 
-    levels::Tap clickHer_{zone("z_her"), [this](rt::PointerEvent& e) { clickHer(e); }};
-    levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
-    levels::Release upping_{container(), [this] { upping(); }};
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this](rt::PointerEvent& e) { clickHer(e); }};
+    levels::Move moving_{pieces_, container(), [this](rt::PointerEvent& e) { moving(e); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
     levels::Swipe swipe_{_down, _startX, levels::Direction::Right};
     levels::Series series_{r1, 5};
 

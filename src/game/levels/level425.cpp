@@ -5,7 +5,7 @@ namespace game {
 Level425::Level425(rt::Container& container) : AllLevels(container, "lvl_425") {
     clickHerRelease_.on();
     razdvig_.on();
-    render(&Level425::render1);
+    render(cues_);
 }
 
 void Level425::clickHer() {
@@ -20,20 +20,6 @@ void Level425::RAZDVIGAEM() {
     effect(98);
     band(400);
     nextStep(1);
-}
-
-void Level425::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level425::DEL_LIS() {
-    levels::allOff({&clickHerRelease_, &clickHer_, &razdvig_});
-    finalOff();
-}
-
-void Level425::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    AllLevels::cleanUpBeforeRemoving();
 }
 
 }  // namespace game

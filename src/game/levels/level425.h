@@ -14,14 +14,9 @@ class Level425 : public AllLevels {
   public:
     explicit Level425(rt::Container& container);
 
-  protected:
-    void cleanUpBeforeRemoving() override;
-
   private:
     void clickHer();
     void RAZDVIGAEM();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     // clang-format off
     levels::Rows clickHerRows_{{
@@ -36,10 +31,11 @@ class Level425 : public AllLevels {
              band(1500); nextStep(2); }},
     }};
 
-    levels::Tap clickHerRelease_{zone("z_her"), [this] { clickHer(); }, {},
+    levels::Tap clickHerRelease_{pieces_, zone("z_her"), [this] { clickHer(); }, {},
                                  levels::Tap::Edge::Release};
-    levels::Tap clickHer_{zone("z_her"), [this] { clickHer(); }, [this] { return isIdle(); }};
-    levels::Spread razdvig_{zone("z_her"), [this] { RAZDVIGAEM(); }};
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this] { clickHer(); },
+                          [this] { return isIdle(); }};
+    levels::Spread razdvig_{pieces_, zone("z_her"), [this] { RAZDVIGAEM(); }};
 
     levels::Cues cues_{{
         {215, [this] { endLoose(); }},                      // 215 (+115 from 100)

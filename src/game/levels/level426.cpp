@@ -5,7 +5,7 @@ namespace game {
 Level426::Level426(rt::Container& container) : AllLevels(container, "lvl_426") {
     clickWC_.on();
     razdvig_.on();
-    render(&Level426::render1);
+    render(cues_);
 }
 
 void Level426::clickWC() {
@@ -57,17 +57,7 @@ void Level426::RAZDVIGAEM() {
     }
 }
 
-void Level426::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level426::DEL_LIS() {
-    levels::allOff({&clickWC_, &clickHer_, &razdvig_});
-    finalOff();
-}
-
 void Level426::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopOnce();
     stopLoop();
     AllLevels::cleanUpBeforeRemoving();

@@ -25,15 +25,14 @@ class Level426 : public AllLevels {
     void razdvig(rt::ZoomEvent& event);
     void RAZDVIGAEM();
     void poke();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     // Pokes of the broken series, over the whole attempt; three lose when a series breaks.
     int num_clicks = 0;
 
-    levels::Tap clickWC_{zone("z_wc"), [this] { clickWC(); }, {}, levels::Tap::Edge::Release};
-    levels::Tap clickHer_{zone("z_her"), [this] { clickHer(); }};
-    levels::Zoom razdvig_{zone("z_her"), [this](rt::ZoomEvent& e) { razdvig(e); }};
+    levels::Tap clickWC_{
+        pieces_, zone("z_wc"), [this] { clickWC(); }, {}, levels::Tap::Edge::Release};
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this] { clickHer(); }};
+    levels::Zoom razdvig_{pieces_, zone("z_her"), [this](rt::ZoomEvent& e) { razdvig(e); }};
     levels::Burst burst_{otchet, r1, 600, 20};
 
     // clang-format off

@@ -6,7 +6,7 @@ Level427::Level427(rt::Container& container) : AllLevels(container, "lvl_427") {
     clickLop_.on();
     clickKast_.on();
     clickSkovor_.on();
-    render(&Level427::render1);
+    render(cues_);
 }
 
 // Taken at any time while the zone is live.
@@ -57,16 +57,7 @@ void Level427::clickHer() {
     band(500);
 }
 
-void Level427::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level427::DEL_LIS() {
-    levels::allOff({&clickLop_, &clickKast_, &clickSkovor_, &clickHer_});
-}
-
 void Level427::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

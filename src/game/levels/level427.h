@@ -27,13 +27,11 @@ class Level427 : public AllLevels {
     void clickKast();
     void clickSkovor();
     void clickHer();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
-    levels::Tap clickLop_{zone("z_lop"), [this] { clickLop(); }};
-    levels::Tap clickKast_{zone("z_kast"), [this] { clickKast(); }};
-    levels::Tap clickSkovor_{zone("z_skovor"), [this] { clickSkovor(); }};
-    levels::Tap clickHer_{zone("z_her"), [this] { clickHer(); }};
+    levels::Tap clickLop_{pieces_, zone("z_lop"), [this] { clickLop(); }};
+    levels::Tap clickKast_{pieces_, zone("z_kast"), [this] { clickKast(); }};
+    levels::Tap clickSkovor_{pieces_, zone("z_skovor"), [this] { clickSkovor(); }};
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this] { clickHer(); }};
     levels::Burst burst_{otchet, r1, 1300, 20};
 
     levels::Cues cues_{{

@@ -5,7 +5,7 @@ namespace game {
 Level428::Level428(rt::Container& container) : AllLevels(container, "lvl_428") {
     room1_.on();
     upping_.on();
-    render(&Level428::render1);
+    render(cues_);
 }
 
 // A press on the live room's zone, taken at any time while it is live.
@@ -55,16 +55,7 @@ void Level428::nextRoom() {
     rooms_[SOST]->on();
 }
 
-void Level428::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level428::DEL_LIS() {
-    levels::allOff({&room1_, &room2_, &room3_, &room4_, &upping_});
-}
-
 void Level428::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

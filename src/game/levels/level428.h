@@ -31,17 +31,15 @@ class Level428 : public AllLevels {
     void roomDone();
     // `SOST` + 1, idle, and the next room's zone on.
     void nextRoom();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
 
-    levels::Tap room1_{zone("z_room1"), [this] { click1(); }};
-    levels::Tap room2_{zone("z_room2"), [this] { click1(); }};
-    levels::Tap room3_{zone("z_room3"), [this] { click1(); }};
-    levels::Tap room4_{zone("z_room4"), [this] { click1(); }};
+    levels::Tap room1_{pieces_, zone("z_room1"), [this] { click1(); }};
+    levels::Tap room2_{pieces_, zone("z_room2"), [this] { click1(); }};
+    levels::Tap room3_{pieces_, zone("z_room3"), [this] { click1(); }};
+    levels::Tap room4_{pieces_, zone("z_room4"), [this] { click1(); }};
     std::array<levels::Tap*, 4> rooms_{&room1_, &room2_, &room3_, &room4_};
-    levels::Release upping_{container(), [this] { upping(); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
     // Rooms 1 to 3: band 100 + 1000 x `SOST`, complete at its cue 35.
     std::array<levels::Hold, 3> holds_{
         {{otchet, _down, 100, 35}, {otchet, _down, 1100, 35}, {otchet, _down, 2100, 35}}};

@@ -5,7 +5,7 @@ namespace game {
 Level429::Level429(rt::Container& container) : AllLevels(container, "lvl_429") {
     clickAll_.on();
     upping_.on();
-    render(&Level429::render1);
+    render(cues_);
     KEYS_START(7);
 }
 
@@ -38,17 +38,7 @@ void Level429::upping() {
     band(1600);
 }
 
-void Level429::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level429::DEL_LIS() {
-    levels::allOff({&clickAll_, &upping_});
-}
-
 void Level429::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    DESTROY_KEYS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

@@ -24,13 +24,11 @@ class Level429 : public AllLevels {
 
     void clickAll();
     void upping();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
 
-    levels::Tap clickAll_{zone("z_all"), [this] { clickAll(); }};
-    levels::Release upping_{container(), [this] { upping(); }};
+    levels::Tap clickAll_{pieces_, zone("z_all"), [this] { clickAll(); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
     levels::Hold hold_{otchet, _down, 100, 100};
     levels::Series series_{r1, 5};
 

@@ -7,7 +7,7 @@ Level430::Level430(rt::Container& container) : AllLevels(container, "lvl_430") {
     clickKast_.on();
     upping_.on();
     moving_.on();
-    render(&Level430::render1);
+    render(cues_);
 }
 
 void Level430::clickKast(rt::PointerEvent& event) {
@@ -66,24 +66,15 @@ void Level430::upping() {
 void Level430::CLICK_LOOSE_1() {
     SOST = DEAD_END;
     clickKast_.off();
-    levels::allOff({&upping_, &moving_});
+    upping_.off();
+    moving_.off();
     frame(2);
     effect(117);
     band(100);
     hintEnding();
 }
 
-void Level430::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level430::DEL_LIS() {
-    levels::allOff({&clickUtug_, &clickKast_, &upping_, &moving_});
-    finalOff();
-}
-
 void Level430::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopLoop();
     AllLevels::cleanUpBeforeRemoving();
 }

@@ -27,17 +27,15 @@ class Level430 : public AllLevels {
     void moving(rt::PointerEvent& event);
     void upping();
     void CLICK_LOOSE_1();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     double _startY = 0;
     bool _down = false;
 
-    levels::Tap clickUtug_{zone("z_utug"), [this](rt::PointerEvent& e) { clickUtug(e); },
+    levels::Tap clickUtug_{pieces_, zone("z_utug"), [this](rt::PointerEvent& e) { clickUtug(e); },
                            [this] { return isIdle(); }};
-    levels::Tap clickKast_{zone("z_kast"), [this](rt::PointerEvent& e) { clickKast(e); }};
-    levels::Release upping_{container(), [this] { upping(); }};
-    levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
+    levels::Tap clickKast_{pieces_, zone("z_kast"), [this](rt::PointerEvent& e) { clickKast(e); }};
+    levels::Release upping_{pieces_, container(), [this] { upping(); }};
+    levels::Move moving_{pieces_, container(), [this](rt::PointerEvent& e) { moving(e); }};
     levels::Drag drag_{_down, _startY};
 
     // clang-format off

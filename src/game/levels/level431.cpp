@@ -4,7 +4,7 @@ namespace game {
 
 Level431::Level431(rt::Container& container) : AllLevels(container, "lvl_431") {
     clickAll_.on();
-    render(&Level431::render1);
+    render(cues_);
     KEYS_START(8);
 }
 
@@ -18,17 +18,7 @@ void Level431::clickAll() {
     hintEnding();
 }
 
-void Level431::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level431::DEL_LIS() {
-    levels::allOff({&clickAll_});
-}
-
 void Level431::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    DESTROY_KEYS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

@@ -20,12 +20,11 @@ class Level431 : public AllLevels {
 
   private:
     void clickAll();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     // tap z_all, accepted while otchet is below 300: idle or inside the burst band 100 to 119;
     // taps during the lock and the endings are ignored.
-    levels::Tap clickAll_{zone("z_all"), [this] { clickAll(); }, [this] { return otchet < 300; }};
+    levels::Tap clickAll_{pieces_, zone("z_all"), [this] { clickAll(); },
+                          [this] { return otchet < 300; }};
     // r1 + 1 and band 100 per tap; the fifth completes it; broken at cue 120.
     levels::Burst burst_{otchet, r1, 100, 20};
 

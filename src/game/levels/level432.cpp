@@ -28,12 +28,7 @@ void Level432::render1(rt::Event&) {
     }
 }
 
-void Level432::DEL_LIS() {
-    levels::allOff({&clickHer_, &clickCrow_});
-}
-
 void Level432::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

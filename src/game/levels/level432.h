@@ -29,7 +29,6 @@ class Level432 : public AllLevels {
 
     void clickCrow();
     void render1(rt::Event& event);
-    void DEL_LIS();
 
     // clang-format off
     levels::Rows clickHerRows_{{
@@ -48,8 +47,8 @@ class Level432 : public AllLevels {
          [this] { DEL_LIS(); frame(5); once(435); band(1200); hintEnding(); }},
     }};
     // clang-format on
-    levels::Tap clickHer_{zone("z_her"), [this] { clickHerRows_.run(); }};
-    levels::Tap clickCrow_{zone("z_crow"), [this] { clickCrow(); },
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this] { clickHerRows_.run(); }};
+    levels::Tap clickCrow_{pieces_, zone("z_crow"), [this] { clickCrow(); },
                            [this] { return SOST == 0 && isIdle(); }};
 
     // clang-format off

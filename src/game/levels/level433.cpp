@@ -4,7 +4,7 @@ namespace game {
 
 Level433::Level433(rt::Container& container) : AllLevels(container, "lvl_433") {
     clickPovar_.on();
-    render(&Level433::render1);
+    render(cues_);
 }
 
 // Step 0 wakes the cook, step 2 is the burst, step 3 (from cue 900) the win; taps in step 1 are
@@ -49,16 +49,7 @@ void Level433::clickHer() {
     hintEnding();
 }
 
-void Level433::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level433::DEL_LIS() {
-    levels::allOff({&clickPovar_, &clickHer_});
-}
-
 void Level433::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopLoop();
     AllLevels::cleanUpBeforeRemoving();
 }

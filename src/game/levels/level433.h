@@ -20,11 +20,10 @@ class Level433 : public AllLevels {
   private:
     void clickPovar();
     void clickHer();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
-    levels::Tap clickPovar_{zone("z_povar"), [this] { clickPovar(); }};
-    levels::Tap clickHer_{zone("z_her"), [this] { clickHer(); }, [this] { return isIdle(); }};
+    levels::Tap clickPovar_{pieces_, zone("z_povar"), [this] { clickPovar(); }};
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this] { clickHer(); },
+                          [this] { return isIdle(); }};
     levels::Burst burst_{otchet, r1, 700, 20};
 
     levels::Cues cues_{{

@@ -5,7 +5,7 @@ namespace game {
 Level434::Level434(rt::Container& container) : AllLevels(container, "lvl_434") {
     clickKarman_.on();
     clickHer_.on();
-    render(&Level434::render1);
+    render(cues_);
 }
 
 void Level434::clickKarman() {
@@ -57,16 +57,7 @@ void Level434::clickHer() {
     hintEnding();
 }
 
-void Level434::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level434::DEL_LIS() {
-    levels::allOff({&clickKarman_, &clickTV_, &clickHer_});
-}
-
 void Level434::cleanUpBeforeRemoving() {
-    DEL_LIS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

@@ -21,12 +21,11 @@ class Level434 : public AllLevels {
     void clickKarman();
     void clickTV();
     void clickHer();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
-    levels::Tap clickKarman_{zone("z_karman"), [this] { clickKarman(); }};
-    levels::Tap clickTV_{zone("z_tv"), [this] { clickTV(); }, [this] { return isIdle(); }};
-    levels::Tap clickHer_{zone("z_her"), [this] { clickHer(); }, [this] { return isIdle(); }};
+    levels::Tap clickKarman_{pieces_, zone("z_karman"), [this] { clickKarman(); }};
+    levels::Tap clickTV_{pieces_, zone("z_tv"), [this] { clickTV(); }, [this] { return isIdle(); }};
+    levels::Tap clickHer_{pieces_, zone("z_her"), [this] { clickHer(); },
+                          [this] { return isIdle(); }};
 
     levels::Cues cues_{{
         // 120 (+20 from 100): idle; the television takes its first tap.

@@ -6,7 +6,7 @@ Level435::Level435(rt::Container& container) : AllLevels(container, "lvl_435") {
     her_.on();
     clickBaba_.on();
     upping_.on();
-    render(&Level435::render1);
+    render(cues_);
     KEYS_START(9);
     // The hint step starts at 1: the tap's hint.
     nextStep(1);
@@ -41,17 +41,7 @@ void Level435::upping() {
     if (hold_.release()) idle();
 }
 
-void Level435::render1(rt::Event&) {
-    cues_.tick(otchet);
-}
-
-void Level435::DEL_LIS() {
-    levels::allOff({&her_, &clickBaba_, &upping_});
-}
-
 void Level435::cleanUpBeforeRemoving() {
-    DEL_LIS();
-    DESTROY_KEYS();
     stopOnce();
     AllLevels::cleanUpBeforeRemoving();
 }

@@ -22,8 +22,6 @@ class Level435 : public AllLevels {
     void lastTap();
     void clickBaba();
     void upping();
-    void render1(rt::Event& event);
-    void DEL_LIS();
 
     bool _down = false;
 
@@ -37,10 +35,11 @@ class Level435 : public AllLevels {
         {[this] { return SOST == 2 && isIdle(); }, [this] { lastTap(); }},
     }};
     // clang-format on
-    levels::Tap her_{zone("z_her"), [this] { clickHer_.run(); }};
-    levels::Tap clickBaba_{zone("z_baba"), [this] { clickBaba(); }, [this] { return isIdle(); }};
+    levels::Tap her_{pieces_, zone("z_her"), [this] { clickHer_.run(); }};
+    levels::Tap clickBaba_{pieces_, zone("z_baba"), [this] { clickBaba(); },
+                           [this] { return isIdle(); }};
     // The release counts over the scene clip only.
-    levels::Release upping_{_sprite.get(), [this] { upping(); }};
+    levels::Release upping_{pieces_, _sprite.get(), [this] { upping(); }};
 
     // clang-format off
     levels::Cues cues_{{

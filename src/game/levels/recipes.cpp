@@ -34,10 +34,36 @@ Tap::Outcome guarded(Tap::Outcome outcome, Guard guard) {
 
 // --- Handler ---------------------------------------------------------------------------------
 
-Handler::Handler(rt::DisplayObject* target, std::string type, std::function<void(rt::Event&)> fn)
-    : target_(weakOf(target)), type_(std::move(type)), fn_(std::move(fn)) {}
+// --- Pieces ----------------------------------------------------------------------------------
+
+Pieces::~Pieces() {
+    for (Handler* piece : pieces_)
+        piece->pieces_ = nullptr;
+}
+
+void Pieces::allOff() {
+    for (Handler* piece : pieces_)
+        piece->off();
+}
+
+void Pieces::join(Handler* piece) {
+    pieces_.push_back(piece);
+}
+
+void Pieces::leave(Handler* piece) {
+    std::erase(pieces_, piece);
+}
+
+// --- Handler ---------------------------------------------------------------------------------
+
+Handler::Handler(Pieces& pieces, rt::DisplayObject* target, std::string type,
+                 std::function<void(rt::Event&)> fn)
+    : pieces_(&pieces), target_(weakOf(target)), type_(std::move(type)), fn_(std::move(fn)) {
+    pieces.join(this);
+}
 
 Handler::~Handler() {
+    if (pieces_ != nullptr) pieces_->leave(this);
     Handler::off();
 }
 
@@ -53,19 +79,15 @@ void Handler::off() {
     if (auto target = target_.lock()) target->unlistenAll(this);
 }
 
-void allOff(std::initializer_list<Handler*> pieces) {
-    for (Handler* piece : pieces)
-        piece->off();
-}
-
 // --- Tap -------------------------------------------------------------------------------------
 
-Tap::Tap(rt::DisplayObject* zone, Outcome outcome, Guard guard, Edge edge)
-    : Handler(zone, edge == Edge::Press ? rt::PointerEvent::DOWN : rt::PointerEvent::UP,
+Tap::Tap(Pieces& pieces, rt::DisplayObject* zone, Outcome outcome, Guard guard, Edge edge)
+    : Handler(pieces, zone, edge == Edge::Press ? rt::PointerEvent::DOWN : rt::PointerEvent::UP,
               pointerFn(guarded(std::move(outcome), std::move(guard)))) {}
 
-Tap::Tap(rt::DisplayObject* zone, std::function<void()> outcome, Guard guard, Edge edge)
-    : Tap(zone, Outcome([outcome = std::move(outcome)](rt::PointerEvent&) { outcome(); }),
+Tap::Tap(Pieces& pieces, rt::DisplayObject* zone, std::function<void()> outcome, Guard guard,
+         Edge edge)
+    : Tap(pieces, zone, Outcome([outcome = std::move(outcome)](rt::PointerEvent&) { outcome(); }),
           std::move(guard), edge) {}
 
 void Tap::on() {
@@ -88,15 +110,17 @@ void Tap::setButtonMode(bool on) {
 
 // --- Release, Move ---------------------------------------------------------------------------
 
-Release::Release(rt::DisplayObject* area, std::function<void(rt::PointerEvent&)> outcome)
-    : Handler(area, rt::PointerEvent::UP, pointerFn(std::move(outcome))) {}
+Release::Release(Pieces& pieces, rt::DisplayObject* area,
+                 std::function<void(rt::PointerEvent&)> outcome)
+    : Handler(pieces, area, rt::PointerEvent::UP, pointerFn(std::move(outcome))) {}
 
-Release::Release(rt::DisplayObject* area, std::function<void()> outcome)
-    : Release(area, std::function<void(rt::PointerEvent&)>(
-                        [outcome = std::move(outcome)](rt::PointerEvent&) { outcome(); })) {}
+Release::Release(Pieces& pieces, rt::DisplayObject* area, std::function<void()> outcome)
+    : Release(pieces, area,
+              std::function<void(rt::PointerEvent&)>(
+                  [outcome = std::move(outcome)](rt::PointerEvent&) { outcome(); })) {}
 
-Move::Move(rt::DisplayObject* area, std::function<void(rt::PointerEvent&)> outcome)
-    : Handler(area, rt::PointerEvent::MOVE, pointerFn(std::move(outcome))) {}
+Move::Move(Pieces& pieces, rt::DisplayObject* area, std::function<void(rt::PointerEvent&)> outcome)
+    : Handler(pieces, area, rt::PointerEvent::MOVE, pointerFn(std::move(outcome))) {}
 
 // --- Zoom gestures ---------------------------------------------------------------------------
 
@@ -108,18 +132,20 @@ bool isSpread(double scaleX, double scaleY, double limit) {
     return scaleX > limit || scaleY > limit;
 }
 
-Zoom::Zoom(rt::DisplayObject* target, std::function<void(rt::ZoomEvent&)> outcome)
-    : Handler(target, rt::ZoomEvent::ZOOM, zoomFn(std::move(outcome))) {}
+Zoom::Zoom(Pieces& pieces, rt::DisplayObject* target, std::function<void(rt::ZoomEvent&)> outcome)
+    : Handler(pieces, target, rt::ZoomEvent::ZOOM, zoomFn(std::move(outcome))) {}
 
-Pinch::Pinch(rt::DisplayObject* target, std::function<void()> outcome, Guard guard, double limit)
-    : Handler(target, rt::ZoomEvent::ZOOM,
+Pinch::Pinch(Pieces& pieces, rt::DisplayObject* target, std::function<void()> outcome, Guard guard,
+             double limit)
+    : Handler(pieces, target, rt::ZoomEvent::ZOOM,
               zoomFn([outcome = std::move(outcome), guard = std::move(guard),
                       limit](rt::ZoomEvent& zoom) {
                   if (isPinch(zoom.scaleX, zoom.scaleY, limit) && (!guard || guard())) outcome();
               })) {}
 
-Spread::Spread(rt::DisplayObject* target, std::function<void()> outcome, Guard guard, double limit)
-    : Handler(target, rt::ZoomEvent::ZOOM,
+Spread::Spread(Pieces& pieces, rt::DisplayObject* target, std::function<void()> outcome,
+               Guard guard, double limit)
+    : Handler(pieces, target, rt::ZoomEvent::ZOOM,
               zoomFn([outcome = std::move(outcome), guard = std::move(guard),
                       limit](rt::ZoomEvent& zoom) {
                   if (isSpread(zoom.scaleX, zoom.scaleY, limit) && (!guard || guard())) outcome();

@@ -3,8 +3,10 @@
 // The input recipes that every scene is written in. Two kinds of piece:
 //
 //  * wiring: `Handler`, `Tap`, `Release`, `Move`, `Zoom`, `Pinch`, `Spread` put one listener on one
-//    node and take it off again ("zone on", "zone off", "input off"). Each is a member of its
-//    scene, configured with its node, its guard and its outcome, and switched with on() and off().
+//    node and take it off again ("zone on", "zone off"). Each is a member of its scene, configured
+//    with its scene's `Pieces`, its node, its guard and its outcome, and switched with on() and
+//    off(). It joins the scene's `Pieces` when it is made, so "input off" (the scene's DEL_LIS(),
+//    that is pieces_.allOff()) reaches every piece without a list kept by hand.
 //  * rules: `Hold`, `Swipe`, `Drag`, `Burst`, `Series` hold the arithmetic of a recipe (the band it
 //    sets, its threshold, its count) over the scene's own fields (`otchet`, `r1`, `_down`,
 //    `_startX`...), which they take by reference so the scene keeps its names.
@@ -12,22 +14,22 @@
 // A scene's handler (`clickAll`, `upping`, `moving`) is the outcome of a wiring piece, and asks the
 // rule what the input means. For example a swipe right that starts on `z_her`, taken while idle:
 //
-//     levels::Tap clickHer_{zone("z_her"), [this](rt::PointerEvent& e) { swipe_.press(e); },
+//     levels::Tap clickHer_{pieces_, zone("z_her"),
+//                           [this](rt::PointerEvent& e) { swipe_.press(e); },
 //                           [this] { return isIdle(); }};
-//     levels::Move moving_{container(), [this](rt::PointerEvent& e) { moving(e); }};
-//     levels::Release upping_{container(), [this] { upping(); }};
+//     levels::Move moving_{pieces_, container(), [this](rt::PointerEvent& e) { moving(e); }};
+//     levels::Release upping_{pieces_, container(), [this] { upping(); }};
 //     levels::Swipe swipe_{_down, _startX, levels::Direction::Right};
 //
 //     void moving(rt::PointerEvent& e) { if (swipe_.move(e)) { ...the swipe's effects... } }
 //     void upping() { if (swipe_.release()) { ...a press released without the swipe... } }
-//     void DEL_LIS() { levels::allOff({&clickHer_, &moving_, &upping_}); }
 //
 // The constructor switches on what is live at start (clickHer_.on(), moving_.on(), ...).
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/display.h"
 #include "runtime/input.h"
@@ -36,11 +38,35 @@ namespace game::levels {
 
 using Guard = std::function<bool()>;
 
+class Handler;
+
+// The input pieces of one scene. A piece joins when it is made and leaves when it goes, so
+// allOff() reaches every piece that exists, however the scene made it.
+class Pieces {
+  public:
+    Pieces() = default;
+    ~Pieces();
+    Pieces(const Pieces&) = delete;
+    Pieces& operator=(const Pieces&) = delete;
+
+    // Turns every piece off, in the order they were made; harmless twice.
+    void allOff();
+    std::size_t size() const { return pieces_.size(); }
+
+  private:
+    friend class Handler;
+    void join(Handler* piece);
+    void leave(Handler* piece);
+
+    std::vector<Handler*> pieces_;
+};
+
 // One listener of one event type on one node, switched on and off as a unit. It keeps the node
 // weakly: a node that its clip has dropped is simply gone. A missing node (null) takes nothing.
 class Handler {
   public:
-    Handler(rt::DisplayObject* target, std::string type, std::function<void(rt::Event&)> fn);
+    Handler(Pieces& pieces, rt::DisplayObject* target, std::string type,
+            std::function<void(rt::Event&)> fn);
     virtual ~Handler();
     Handler(const Handler&) = delete;
     Handler& operator=(const Handler&) = delete;
@@ -53,14 +79,14 @@ class Handler {
     rt::DisplayObject* target() const { return target_.lock().get(); }
 
   private:
+    friend class Pieces;
+
+    Pieces* pieces_;
     std::weak_ptr<rt::DisplayObject> target_;
     std::string type_;
     std::function<void(rt::Event&)> fn_;
     bool on_ = false;
 };
-
-// Turns every piece off: the body of a scene's `DEL_LIS()`.
-void allOff(std::initializer_list<Handler*> pieces);
 
 // tap / release tap: a press (or, for a release tap, a pointer up) on a zone while the guard
 // holds (no guard: always). on() is "zone on": the hand cursor and the handler; off() is
@@ -71,8 +97,9 @@ class Tap : public Handler {
     enum class Edge { Press, Release };
     using Outcome = std::function<void(rt::PointerEvent&)>;
 
-    Tap(rt::DisplayObject* zone, Outcome outcome, Guard guard = {}, Edge edge = Edge::Press);
-    Tap(rt::DisplayObject* zone, std::function<void()> outcome, Guard guard = {},
+    Tap(Pieces& pieces, rt::DisplayObject* zone, Outcome outcome, Guard guard = {},
+        Edge edge = Edge::Press);
+    Tap(Pieces& pieces, rt::DisplayObject* zone, std::function<void()> outcome, Guard guard = {},
         Edge edge = Edge::Press);
 
     void on() override;
@@ -85,13 +112,14 @@ class Tap : public Handler {
 // container, so a release or move anywhere over the scene counts.
 class Release : public Handler {
   public:
-    Release(rt::DisplayObject* area, std::function<void(rt::PointerEvent&)> outcome);
-    Release(rt::DisplayObject* area, std::function<void()> outcome);
+    Release(Pieces& pieces, rt::DisplayObject* area,
+            std::function<void(rt::PointerEvent&)> outcome);
+    Release(Pieces& pieces, rt::DisplayObject* area, std::function<void()> outcome);
 };
 
 class Move : public Handler {
   public:
-    Move(rt::DisplayObject* area, std::function<void(rt::PointerEvent&)> outcome);
+    Move(Pieces& pieces, rt::DisplayObject* area, std::function<void(rt::PointerEvent&)> outcome);
 };
 
 // pinch / spread: one zoom gesture, judged by itself on its two scale factors. A pinch has a
@@ -104,20 +132,20 @@ bool isSpread(double scaleX, double scaleY, double limit = SPREAD_ABOVE);
 // Every zoom gesture on the node (a level that judges each one itself, as `razdvig`).
 class Zoom : public Handler {
   public:
-    Zoom(rt::DisplayObject* target, std::function<void(rt::ZoomEvent&)> outcome);
+    Zoom(Pieces& pieces, rt::DisplayObject* target, std::function<void(rt::ZoomEvent&)> outcome);
 };
 
 // Only the gestures that are a pinch (or a spread) and pass the guard reach the outcome.
 class Pinch : public Handler {
   public:
-    Pinch(rt::DisplayObject* target, std::function<void()> outcome, Guard guard = {},
-          double limit = PINCH_BELOW);
+    Pinch(Pieces& pieces, rt::DisplayObject* target, std::function<void()> outcome,
+          Guard guard = {}, double limit = PINCH_BELOW);
 };
 
 class Spread : public Handler {
   public:
-    Spread(rt::DisplayObject* target, std::function<void()> outcome, Guard guard = {},
-           double limit = SPREAD_ABOVE);
+    Spread(Pieces& pieces, rt::DisplayObject* target, std::function<void()> outcome,
+           Guard guard = {}, double limit = SPREAD_ABOVE);
 };
 
 // hold: a press sets band B and `down`; the hold is complete at cue B + N, where the scene calls

@@ -31,6 +31,7 @@ class Probe : public game::AllLevels {
     }
 
     using AllLevels::_sprite;
+    using AllLevels::DEL_LIS;
     using AllLevels::DESTROY_KEYS;
     using AllLevels::endLoose;
     using AllLevels::endWin;
@@ -43,22 +44,11 @@ class Probe : public game::AllLevels {
     using AllLevels::retarget;
     using AllLevels::tapToFinish;
 
-    void DEL_LIS() {
-        game::levels::allOff({&clickAll_});
-        finalOff();
-    }
     int ticks = 0;
-
-  protected:
-    void cleanUpBeforeRemoving() override {
-        DEL_LIS();
-        DESTROY_KEYS();
-        AllLevels::cleanUpBeforeRemoving();
-    }
 
   private:
     void render1(rt::Event&) { ++ticks; }
-    game::levels::Tap clickAll_{zone("z_all"), [] {}};
+    game::levels::Tap clickAll_{pieces_, zone("z_all"), [] {}};
 };
 
 class AllLevelsTest : public levels_test::LevelFixture {

@@ -32,6 +32,7 @@ class RecipeTest : public testing_support::RuntimeFixture {
         node.dispatch(event);
     }
 
+    game::levels::Pieces pieces;
     std::shared_ptr<rt::Container> container;
     std::shared_ptr<rt::Zone> zone;
     std::shared_ptr<rt::Zone> outside;
@@ -56,7 +57,7 @@ TEST_F(RecipeTest, TapActsOnItsEdgeWhileItsGuardHolds) {
         int fired = 0;
         bool guard = c.guard;
         game::levels::Tap tap(
-            zone.get(), [&] { ++fired; }, [&] { return guard; }, c.edge);
+            pieces, zone.get(), [&] { ++fired; }, [&] { return guard; }, c.edge);
         tap.on();
         send(*zone, c.sent);
         EXPECT_EQ(fired, c.fires ? 1 : 0) << c.sent << " guard " << c.guard;
@@ -65,7 +66,7 @@ TEST_F(RecipeTest, TapActsOnItsEdgeWhileItsGuardHolds) {
 
 TEST_F(RecipeTest, ZoneOnAndOffSwitchTheHandCursorAndTheHandler) {
     int fired = 0;
-    game::levels::Tap tap(zone.get(), [&] { ++fired; });
+    game::levels::Tap tap(pieces, zone.get(), [&] { ++fired; });
     tap.on();
     tap.on();  // a second "zone on" keeps one handler
     EXPECT_TRUE(zone->buttonMode);
@@ -88,32 +89,56 @@ TEST_F(RecipeTest, ZoneOnAndOffSwitchTheHandCursorAndTheHandler) {
 
 TEST_F(RecipeTest, APieceGoesWithItsOwnerAndOutlivesNoNode) {
     {
-        game::levels::Tap tap(zone.get(), [] {});
+        game::levels::Tap tap(pieces, zone.get(), [] {});
         tap.on();
         EXPECT_EQ(zone->listenerCount(), 1);
     }
     EXPECT_EQ(zone->listenerCount(), 0);
 
-    game::levels::Tap orphan(zone.get(), [] {});
+    game::levels::Tap orphan(pieces, zone.get(), [] {});
     container->removeChild(zone.get());
     zone.reset();
     orphan.on();  // the zone is gone: nothing to do, nothing to crash
     EXPECT_FALSE(orphan.isOn());
 
-    game::levels::Tap missing(nullptr, [] {});
+    game::levels::Tap missing(pieces, nullptr, [] {});
     missing.on();
     missing.off();
     EXPECT_FALSE(missing.isOn());
 }
 
+// However a piece is made (a member, or later as the gags of a scene), it is in the list, so one
+// call turns all input off; a piece that goes leaves the list, and one may outlive its list.
+TEST_F(RecipeTest, EveryPieceJoinsItsListAndOneCallTurnsThemAllOff) {
+    game::levels::Release upping(pieces, container.get(), [] {});
+    auto gag = std::make_unique<game::levels::Tap>(pieces, zone.get(), [] {});
+    upping.on();
+    gag->on();
+    EXPECT_EQ(pieces.size(), 2u);
+    pieces.allOff();
+    EXPECT_FALSE(zone->buttonMode);
+    EXPECT_EQ(zone->listenerCount() + container->listenerCount(), 0);
+
+    gag->on();
+    gag.reset();
+    EXPECT_EQ(pieces.size(), 1u);
+    pieces.allOff();  // reaches no piece that is gone
+
+    auto list = std::make_unique<game::levels::Pieces>();
+    game::levels::Tap late(*list, zone.get(), [] {});
+    list.reset();
+    late.on();
+    EXPECT_TRUE(late.isOn());
+}
+
 TEST_F(RecipeTest, AReleaseCountsOverTheContainerButNotOutsideIt) {
     int released = 0;
-    game::levels::Release upping(container.get(), [&] { ++released; });
+    game::levels::Release upping(pieces, container.get(), [&] { ++released; });
     upping.on();
     send(*zone, rt::PointerEvent::UP);  // over the scene: bubbles to the container
     send(*outside, rt::PointerEvent::UP);
     EXPECT_EQ(released, 1);
-    game::levels::allOff({&upping});
+    pieces.allOff();
     send(*zone, rt::PointerEvent::UP);
     EXPECT_EQ(released, 1);
     EXPECT_EQ(container->listenerCount(), 0);
@@ -122,7 +147,7 @@ TEST_F(RecipeTest, AReleaseCountsOverTheContainerButNotOutsideIt) {
 TEST_F(RecipeTest, AReleaseTapOutsideItsZoneDoesNothing) {
     int fired = 0;
     game::levels::Tap tap(
-        zone.get(), [&] { ++fired; }, {}, game::levels::Tap::Edge::Release);
+        pieces, zone.get(), [&] { ++fired; }, {}, game::levels::Tap::Edge::Release);
     tap.on();
     send(*container, rt::PointerEvent::UP);  // over the scene, not over the zone
     send(*outside, rt::PointerEvent::UP);
@@ -140,11 +165,12 @@ TEST_F(RecipeTest, ASwipeWiredOnAZoneAndTheContainer) {
     std::vector<std::string> seen;
     game::levels::Swipe swipe(_down, _startX, Direction::Right);
     game::levels::Tap clickHer(
-        zone.get(), [&](rt::PointerEvent& e) { swipe.press(e); }, [&] { return otchet == 0; });
-    game::levels::Move moving(container.get(), [&](rt::PointerEvent& e) {
+        pieces, zone.get(), [&](rt::PointerEvent& e) { swipe.press(e); },
+        [&] { return otchet == 0; });
+    game::levels::Move moving(pieces, container.get(), [&](rt::PointerEvent& e) {
         if (swipe.move(e)) seen.push_back("swipe at " + std::to_string(int(e.stageX)));
     });
-    game::levels::Release upping(container.get(), [&] {
+    game::levels::Release upping(pieces, container.get(), [&] {
         if (swipe.release()) seen.push_back("plain tap");
     });
     clickHer.on();
@@ -389,8 +415,8 @@ TEST_F(RecipeTest, PinchAndSpreadPiecesTakeOnlyTheirGestures) {
     int spreads = 0;
     bool idle = true;
     game::levels::Pinch pinch(
-        zone.get(), [&] { ++pinches; }, [&] { return idle; });
-    game::levels::Spread spread(zone.get(), [&] { ++spreads; });
+        pieces, zone.get(), [&] { ++pinches; }, [&] { return idle; });
+    game::levels::Spread spread(pieces, zone.get(), [&] { ++spreads; });
     pinch.on();
     spread.on();
     zoom(*zone, 0.93, 0.93);
@@ -405,11 +431,12 @@ TEST_F(RecipeTest, PinchAndSpreadPiecesTakeOnlyTheirGestures) {
     EXPECT_EQ(pinches, 1);
 
     int all = 0;
-    game::levels::Zoom razdvig(container.get(), [&](rt::ZoomEvent& e) { all += e.scaleX > 0; });
+    game::levels::Zoom razdvig(pieces, container.get(),
+                               [&](rt::ZoomEvent& e) { all += e.scaleX > 0; });
     razdvig.on();
     zoom(*zone, 1, 1);  // bubbles from the zone up to the scene
     EXPECT_EQ(all, 1);
-    game::levels::allOff({&pinch, &spread, &razdvig});
+    pieces.allOff();
     EXPECT_EQ(zone->listenerCount() + container->listenerCount(), 0);
 }
 
