@@ -6,7 +6,6 @@
 #include "game/screens/screen_controls.h"
 #include "game/state/all_events.h"
 #include "game/state/phisic_constants.h"
-#include "game/state/zvuki.h"
 
 namespace game {
 
@@ -293,11 +292,7 @@ void LevelSelect::clickEx2(rt::Event&) {
 // The other controls.
 
 void LevelSelect::clickSoundSwitch(rt::Event&) {
-    PC::SOUND = !PC::SOUND;
-    rt::Clip* sound = child("sound2");
-    if (sound != nullptr) sound->gotoAndStop(PC::SOUND ? 1 : 2);
-    Zvuki::CHANGE_SOUND();
-    playPressChild(sound, PRESS);
+    switchSound(child("sound2"), PRESS);
 }
 
 void LevelSelect::clickKubok(rt::Event&) {

@@ -8,7 +8,6 @@
 #include "game/state/all_constants.h"
 #include "game/state/all_events.h"
 #include "game/state/phisic_constants.h"
-#include "game/state/zvuki.h"
 
 namespace game {
 
@@ -249,11 +248,7 @@ void MainMenu::clickActivate(rt::Event&) {
 }
 
 void MainMenu::clickSoundSwitch(rt::Event&) {
-    PC::SOUND = !PC::SOUND;
-    rt::Clip* sound = clipAt(table_.get(), "btn_setngs.sound1");
-    if (sound != nullptr) sound->gotoAndStop(PC::SOUND ? 1 : 2);
-    Zvuki::CHANGE_SOUND();
-    playPressChild(sound, PRESS);
+    switchSound(clipAt(table_.get(), "btn_setngs.sound1"), PRESS);
 }
 
 void MainMenu::clickPrivacy(rt::Event&) {

@@ -40,6 +40,13 @@ void clickSound() {
     Zvuki::PLAY_PROMO(1);
 }
 
+void switchSound(rt::Clip* control, int pressFrame) {
+    PhisicConstants::SOUND = !PhisicConstants::SOUND;
+    if (control != nullptr) control->gotoAndStop(PhisicConstants::SOUND ? 1 : 2);
+    Zvuki::CHANGE_SOUND();
+    playPressChild(control, pressFrame);
+}
+
 bool isWebLink(std::string_view url) {
     for (std::string_view scheme : {"http://", "https://"})
         if (startsWith(url, scheme) && url.size() > scheme.size()) return true;

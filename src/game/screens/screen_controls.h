@@ -36,6 +36,9 @@ void playPress(rt::Clip* clip, int frame);
 void playPressChild(rt::Clip* control, int frame);
 // The click of a button (interface sound 1, only while the sound switch is on).
 void clickSound();
+// The sound switch pressed: the sound goes on or off, the control shows which (frame 1 on,
+// 2 off) and plays its press animation from pressFrame.
+void switchSound(rt::Clip* control, int pressFrame);
 
 // Links that the settings and the remote configuration give are web pages: only http and
 // https links are opened; anything else is ignored and, in the debug build, logged.

@@ -20,12 +20,6 @@ rt::Context& runtime() {
 
 using PC = PhisicConstants;
 
-// The events of the main screen object that the shell answers while the menus are up.
-struct MenuRoute {
-    const char* type;
-    void (game67::*handler)(rt::Event&);
-};
-
 }  // namespace
 
 game67::game67(ShellPlugs plugs) : rt::Container("game67"), plugs_(std::move(plugs)) {
@@ -202,8 +196,18 @@ void game67::UDALENIE_MENU() {
     _main_BOO_for_submit = false;
 }
 
+void game67::wire(rt::EventDispatcher& on, std::span<const Route> routes, bool add) {
+    for (const Route& route : routes) {
+        if (add)
+            on.listen(route.type, this, route.handler);
+        else
+            on.unlisten(route.type, this, route.handler);
+    }
+}
+
+// The events of the main screen object that the shell answers while the menus are up.
 void game67::wireMenu(bool on) {
-    static constexpr MenuRoute routes[] = {
+    static constexpr Route routes[] = {
         {AllEvents::VYBOR_UROVNIA, &game67::VyborUrovnia},
         {AllEvents::CLEAR, &game67::ClearData},
         {AllEvents::SUBMIT_SCORE, &game67::submitScore},
@@ -211,14 +215,7 @@ void game67::wireMenu(bool on) {
         {AllEvents::SHOW_ACHIEVEMENTS, &game67::ShowAchiev},
         {AllEvents::GOTOCOMICS, &game67::gotoUniverse},
     };
-    if (!MainMenu_) return;
-    rt::EventDispatcher& events = MainMenu_->events();
-    for (const MenuRoute& route : routes) {
-        if (on)
-            events.listen(route.type, this, route.handler);
-        else
-            events.unlisten(route.type, this, route.handler);
-    }
+    if (MainMenu_) wire(MainMenu_->events(), routes, on);
 }
 
 // ---- Background and foreground ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -54,6 +55,15 @@ class game67 : public rt::Container {
     static nlohmann::json newInfo();
 
   private:
+    using Handler = void (game67::*)(rt::Event&);
+    // An event type that a screen or a scene sends and the handler that answers it.
+    struct Route {
+        const char* type;
+        Handler handler;
+    };
+    // Adds (or removes) the handler of every route on the dispatcher.
+    void wire(rt::EventDispatcher& on, std::span<const Route> routes, bool add);
+
     // Start-up pieces.
     void LOAD();
     void LOGO_SHILIA();
@@ -125,10 +135,9 @@ class game67 : public rt::Container {
     void nextInProm(rt::Event& event);
     void restInProm(rt::Event& event);
     void gotoMenuProm(rt::Event& event);
-    void backgroundAddedNextInProm(rt::Event& event);
-    void backgroundAddedRestInProm(rt::Event& event);
-    void backgroundAddedGotoMenuInProm(rt::Event& event);
-    void showCurtain(void (game67::*added)(rt::Event&));
+    // On Android the curtain goes over the stage first; the next step runs once it is there.
+    void showCurtain(void (game67::*next)());
+    void curtainAdded(rt::Event& event);
     void gotoMenu(rt::Event& event);
     void _gotoMenu();
     void PEREHOD();
@@ -157,6 +166,7 @@ class game67 : public rt::Container {
     std::shared_ptr<rt::Clip> ORBO_LOGO;
     int ORBO_INT = SPLASH_TICKS;
     std::shared_ptr<rt::LocalStore> polschetchik;
+    void (game67::*curtainNext_)() = nullptr;
     nlohmann::json _info;
     nlohmann::json _friends;
     nlohmann::json _scores;

@@ -16,7 +16,6 @@ namespace game {
 namespace {
 
 using PC = PhisicConstants;
-using Handler = void (game67::*)(rt::Event&);
 using Back = BackKeyCode;
 
 constexpr const char* DIALOG_SYMBOL = "nag_screen";

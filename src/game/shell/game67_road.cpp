@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "game/levels/all_levels.h"
 #include "game/levels/empty_scene.h"
@@ -18,7 +19,6 @@ namespace game {
 namespace {
 
 using PC = PhisicConstants;
-using Handler = void (game67::*)(rt::Event&);
 using Back = BackKeyCode;
 
 // The time of an attempt stops here (two minutes).
@@ -38,21 +38,6 @@ struct SceneAchievement {
 constexpr SceneAchievement SCENE_ACHIEVEMENTS[] = {
     {1, 10}, {20, 11}, {2, 12}, {25, 13}, {16, 14}, {18, 15}, {19, 16}, {28, 17},
 };
-
-struct Route {
-    const char* type;
-    Handler handler;
-};
-
-void wire(rt::EventDispatcher& on, game67* owner, const Route* routes, std::size_t count,
-          bool add) {
-    for (std::size_t i = 0; i < count; ++i) {
-        if (add)
-            on.listen(routes[i].type, owner, routes[i].handler);
-        else
-            on.unlisten(routes[i].type, owner, routes[i].handler);
-    }
-}
 
 std::string positionText() {
     return std::to_string(PC::CURRENT_LEVEL);
@@ -204,7 +189,7 @@ void game67::wireLevel(bool on) {
         {AllEvents::TAKE_KEY, &game67::takeKey},
         {AllEvents::ACH_IN_LEVEL, &game67::takeAchInLevel},
     };
-    if (_LEVEL) wire(*_LEVEL, this, routes, std::size(routes), on);
+    if (_LEVEL) wire(*_LEVEL, routes, on);
 }
 
 void game67::wirePromez(bool on) {
@@ -216,7 +201,7 @@ void game67::wirePromez(bool on) {
         {AllEvents::START_NEW_AFTER_END, &game67::newAfterPromez},
         {AllEvents::GOTOCOMICS, &game67::gotoUniverse},
     };
-    if (_promezMenu) wire(*_promezMenu, this, routes, std::size(routes), on);
+    if (_promezMenu) wire(*_promezMenu, routes, on);
 }
 
 // ---- Leaving ----
@@ -226,43 +211,34 @@ void game67::nextInProm(rt::Event&) {
     if (IOS_BOO)
         PEREHOD();
     else
-        showCurtain(&game67::backgroundAddedNextInProm);
+        showCurtain(&game67::PEREHOD);
 }
 
 void game67::restInProm(rt::Event&) {
     if (IOS_BOO)
         PEREHOD();
     else
-        showCurtain(&game67::backgroundAddedRestInProm);
+        showCurtain(&game67::PEREHOD);
 }
 
 void game67::gotoMenuProm(rt::Event&) {
     if (IOS_BOO)
         _gotoMenu();
     else
-        showCurtain(&game67::backgroundAddedGotoMenuInProm);
+        showCurtain(&game67::_gotoMenu);
 }
 
 // On Android the 15 ticks of the leaving are black: the curtain goes over the whole stage and
-// the leaving starts once it is there.
-void game67::showCurtain(Handler added) {
-    rectangle->listen(rt::Event::ADDED_TO_STAGE, this, added);
+// the leaving (PEREHOD, or _gotoMenu) starts once it is there.
+void game67::showCurtain(void (game67::*next)()) {
+    curtainNext_ = next;
+    rectangle->listen(rt::Event::ADDED_TO_STAGE, this, &game67::curtainAdded);
     rt::Context::current().stage().addChild(rectangle);
 }
 
-void game67::backgroundAddedNextInProm(rt::Event&) {
-    rectangle->unlisten(rt::Event::ADDED_TO_STAGE, this, &game67::backgroundAddedNextInProm);
-    PEREHOD();
-}
-
-void game67::backgroundAddedRestInProm(rt::Event&) {
-    rectangle->unlisten(rt::Event::ADDED_TO_STAGE, this, &game67::backgroundAddedRestInProm);
-    PEREHOD();
-}
-
-void game67::backgroundAddedGotoMenuInProm(rt::Event&) {
-    rectangle->unlisten(rt::Event::ADDED_TO_STAGE, this, &game67::backgroundAddedGotoMenuInProm);
-    _gotoMenu();
+void game67::curtainAdded(rt::Event&) {
+    rectangle->unlisten(rt::Event::ADDED_TO_STAGE, this, &game67::curtainAdded);
+    if (auto next = std::exchange(curtainNext_, nullptr)) (this->*next)();
 }
 
 void game67::gotoMenu(rt::Event&) {

@@ -289,6 +289,31 @@ TEST_F(LevelRoadTest, NextOnAndroidRunsUnderTheCurtainAndStartsTheNextPosition) 
     EXPECT_EQ(reklama->calls.back(), "start 32");
 }
 
+// Each way out of the between-levels screen waits for the curtain, then takes its own step.
+TEST_F(LevelRoadTest, EachWayOutOnAndroidRunsUnderTheCurtainThenTakesItsOwnStep) {
+    struct Case {
+        const char* result;
+        const char* control;
+        const char* reklamaAfter;  // the last analytics call once the curtain is gone
+        const char* menuAfter;     // the last call on the main screen object
+    };
+    const Case cases[] = {
+        {AllEvents::WIN, "between_fly.next", "start 32", "destroy"},
+        {AllEvents::LOOSE, "between_fly.restart", "start 32", "destroy"},
+        {AllEvents::LOOSE, "between_fly.mainmenu", "failed 32", "select 32"},
+    };
+    play(31);
+    for (const Case& c : cases) {
+        sceneSends(c.result);
+        press(tablePart(c.control));
+        EXPECT_EQ(game67::rectangle->parent(), &stage()) << c.control;
+        slots(15);
+        EXPECT_EQ(game67::rectangle->parent(), nullptr) << c.control;
+        EXPECT_EQ(reklama->calls.back(), c.reklamaAfter) << c.control;
+        EXPECT_EQ(menu->calls.back(), c.menuAfter) << c.control;
+    }
+}
+
 // The game's asset library without the clips of the scene at position 1 (Level431), as when
 // that file is missing from an install: the scene cannot be made.
 class LevelRoadWithoutASceneTest : public LevelRoadTest {
