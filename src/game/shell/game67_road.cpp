@@ -43,6 +43,15 @@ std::string positionText() {
     return std::to_string(PC::CURRENT_LEVEL);
 }
 
+// The main positions open one after another, so a best score at the last one (32) stands for
+// the whole main road; the extra positions (33 all keys, 34 every level lost, 35 the super
+// score) each open apart. A best score at all four is "all levels completed".
+bool allLevelsCompleted() {
+    for (int position = PC::MAIN_LEVELS; position <= PC::ALL_LEVELS; ++position)
+        if (PC::HI_SCORES[position - 1] <= 0) return false;
+    return true;
+}
+
 int sceneClassOfCurrent() {
     const int position = PC::CURRENT_LEVEL;
     if (position < 1 || position > PC::ALL_LEVELS) return 0;
@@ -152,8 +161,7 @@ void game67::startPromez(bool win) {
             if (services) _allScores->TAKE_ACHIVKA(ACH_SUPER_SCORE);
             PC::getAllReklama().OTHER_EVENTS(BEST_SCORE_UNLOCK);
         }
-        const auto& best = PC::HI_SCORES;
-        if (best[31] > 0 && best[32] > 0 && best[33] > 0 && best[34] > 0) {
+        if (allLevelsCompleted()) {
             PC::getAllReklama().OTHER_EVENTS(ALL_LEVELS_COMPLETED);
             if (services) _allScores->TAKE_ACHIVKA(ACH_ALL_LEVELS);
         }

@@ -168,6 +168,21 @@ TEST_F(LevelRoadTest, OnlyAFirstWinBelowThirtyTwoOpensTheNextPosition) {
     }
 }
 
+TEST_F(LevelRoadTest, AllLevelsCompletedWantsABestScoreAtEachOfPositions32To35) {
+    for (int missing = PC::MAIN_LEVELS - 1; missing <= PC::ALL_LEVELS; ++missing) {
+        PC::HI_SCORES = {};
+        for (int position = PC::MAIN_LEVELS - 1; position <= PC::ALL_LEVELS; ++position)
+            if (position != missing) PC::HI_SCORES[position - 1] = 100;
+        reklama->calls.clear();
+        play(2);
+        sceneSends(AllEvents::WIN);
+        press(barPart("returnmain"));
+        slots(15);
+        EXPECT_EQ(count("milestone AllLevelsCompleted"), missing < PC::MAIN_LEVELS ? 1 : 0)
+            << "no best score at position " << missing;
+    }
+}
+
 TEST_F(LevelRoadTest, ScoreSumAndAllLevelsAchievementsAskAgainOnEveryWin) {
     // No win scores 20000, so position 2 keeps its best and each win leaves the sum as set.
     struct Case {
