@@ -128,6 +128,15 @@ def five_taps(x, y, r=7, gap=20, color=c.ACCENT["pow"]):
         c.motion_lines(x - r - 6, y, 24, count=3, gap=r + 1, angle=0)
 
 
+def hourglass(x, y):
+    """Wait: an hourglass, 36 wide and 60 high around (x, y)."""
+    return c.at(x, y, [c.rect(-18, -30, 36, 6, 2, **c.ink(c.WOOD["mid"], c.THIN)),
+                       c.rect(-18, 24, 36, 6, 2, **c.ink(c.WOOD["mid"], c.THIN)),
+                       c.path("M-13 -24 H13 L2 0 L13 24 H-13 L-2 0 Z", **c.ink(c.ACCENT["glass"], c.THIN)),
+                       c.path("M-8 20 H8 L0 8 Z", **c.flat(c.NATURE["sand"])),
+                       c.path("M-6 -18 H6 L0 -8 Z", **c.flat(c.NATURE["sand"]))])
+
+
 def hint_strip(w, h, left=(), right=()):
     """The hint's yellow strip with its pictures at the ends, the middle kept for the words."""
     return [c.rect(2, 2, w - 4, h - 4, 20, **c.ink("#fff3a0"))] + list(left) + list(right)
