@@ -551,18 +551,17 @@ def remote(x, y, s=1.0, angle=0):
 
 
 def hand_with_remote(x, y, s=1.0, angle=30, skin=c.SKIN["light"], signal=True):
-    """A hand coming in from below, holding a remote whose tip is at (x, y)."""
+    """Your hand, cuffed like the hint's hand, holding a remote whose tip is at (x, y)."""
     r = math.radians(angle)
     dx, dy = math.sin(r), -math.cos(r)
     out = [c.at(x, y, [
-        c.path("M-8 150 L-8 60", fill="none", stroke=c.INK, stroke_width=40 + 2 * c.LINE, stroke_linecap="round"),
-        c.path("M-8 150 L-8 60", fill="none", stroke=c.CLOTH["green"], stroke_width=40, stroke_linecap="round"),
         remote(0, 0),
-        c.rect(-26, 46, 42, 40, 16, **c.ink(skin)),
-        c.path("M16 52 q14 6 4 18", **c.ink(skin, c.THIN)),
+        c.rect(-26, 46, 50, 42, 16, **c.ink(skin)),
+        c.path("M-26 58 h-6 a7 7 0 0 0 0 14 h6", **c.ink(skin, c.THIN)),
+        c.rect(-22, 86, 42, 22, 6, **c.ink(c.CLOTH["white"])),
     ], scale=s, rotate=angle)]
     if signal:
-        out.append(sound_waves(x + dx * 8 * s, y + dy * 8 * s, 16 * s, 3, angle - 90, 60))
+        out.append(sound_waves(x + dx * 10 * s, y + dy * 10 * s, 16 * s, 3, angle - 90, 60))
     return "".join(out)
 
 
@@ -767,3 +766,11 @@ def chef_hat(cx, cy, r):
             c.blob(cx + r * 0.45, cy - r * 1.6, r * 0.55, r * 0.5, seed=5, **c.ink(c.CLOTH["white"])) +
             c.blob(cx, cy - r * 1.85, r * 0.6, r * 0.55, seed=7, **c.ink(c.CLOTH["white"])) +
             c.rect(cx - r * 0.85, cy - r * 1.25, r * 1.7, r * 0.5, r * 0.1, **c.ink(c.CLOTH["white"])))
+
+
+def clap(x, y, side=1, skin=c.SKIN["light"]):
+    """Two clapping hands with little motion strokes: applause."""
+    return c.at(x, y, [c.ellipse(-8, 4, 14, 20, **c.ink(skin, c.THIN)),
+                       c.ellipse(8, 0, 14, 20, **c.ink(skin, c.THIN)),
+                       c.path("M-20 -26 l-8 -8 M0 -30 V-42 M20 -26 l8 -8", **c.line(c.THIN + 0.5))],
+                flip=side < 0, rotate=-15)
