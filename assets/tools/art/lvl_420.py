@@ -34,7 +34,7 @@ def table_and_ball(glow=False, cracked=False):
 
 # A fortune teller's tent: dark cloth, stars, curtains drawn back.
 back = [c.rect(0, 0, W, H, **c.flat(c.ROOM["night"])),
-        c.rect(0, FLOOR, W, H - FLOOR, **c.flat(c.mix if False else p.mix(c.CLOTH["purple"], c.INK, 0.4))),
+        c.rect(0, FLOOR, W, H - FLOOR, **c.flat(p.mix(c.CLOTH["purple"], c.INK, 0.4))),
         c.path(f"M0 {FLOOR} H{W}", **c.line(6, p.mix(c.CLOTH["purple"], c.INK, 0.6)))]
 for i, (x, y, r) in enumerate(((640, 110, 10), (760, 320, 7), (1200, 120, 9), (1100, 560, 6),
                               (620, 540, 8), (90, 100, 7), (1000, 100, 6), (1220, 360, 8))):

@@ -600,12 +600,21 @@ def atm(x, y, w, h, mouth=False):
                               **c.ink(c.CLOTH["white"], c.THIN)))
     sy = y + h * 0.77
     if mouth:
-        out.append(c.rect(x + w * 0.12, sy - 10, w * 0.76, 42, 14, **c.ink("#8c2f2a")))
+        # the screen glares and the card slot opens into a biting mouth
+        out.append(c.rect(x + w * 0.15, y + h * 0.2, w * 0.7, h * 0.26, 8, **c.ink(c.NATURE["sky"])))
+        for side in (-1, 1):
+            ex = x + w * 0.5 + side * w * 0.16
+            out.append(c.ellipse(ex, y + h * 0.34, w * 0.07, h * 0.05, **c.ink(c.PAPER, c.THIN)))
+            out.append(c.circle(ex + side * 2, y + h * 0.35, w * 0.03, **c.flat(c.INK)))
+            out.append(c.path(f"M{fmt(ex - side * w * 0.1)} {fmt(y + h * 0.3)} L{fmt(ex + side * w * 0.08)} "
+                              f"{fmt(y + h * 0.255)}", **c.line(c.LINE)))
+        my, mh = sy - 18, 64
+        out.append(c.rect(x + w * 0.08, my, w * 0.84, mh, 24, **c.ink("#8c2f2a")))
         for k in range(5):
-            tx = x + w * 0.16 + k * w * 0.14
-            out.append(c.poly([(tx, sy - 10), (tx + w * 0.06, sy + 6), (tx + w * 0.12, sy - 10)],
+            tx = x + w * 0.12 + k * w * 0.152
+            out.append(c.poly([(tx, my + 4), (tx + w * 0.076, my + 24), (tx + w * 0.152, my + 4)],
                               **c.ink(c.CLOTH["white"], c.THIN)))
-            out.append(c.poly([(tx, sy + 32), (tx + w * 0.06, sy + 16), (tx + w * 0.12, sy + 32)],
+            out.append(c.poly([(tx, my + mh - 4), (tx + w * 0.076, my + mh - 24), (tx + w * 0.152, my + mh - 4)],
                               **c.ink(c.CLOTH["white"], c.THIN)))
     else:
         out.append(c.rect(x + w * 0.25, sy, w * 0.5, 10, 4, **c.flat(c.INK)))
@@ -774,3 +783,26 @@ def clap(x, y, side=1, skin=c.SKIN["light"]):
                        c.ellipse(8, 0, 14, 20, **c.ink(skin, c.THIN)),
                        c.path("M-20 -26 l-8 -8 M0 -30 V-42 M20 -26 l8 -8", **c.line(c.THIN + 0.5))],
                 flip=side < 0, rotate=-15)
+
+
+def beard(cx, cy, r, color=c.HAIR["white"]):
+    """A full beard on a head of radius r at (cx, cy), facing right."""
+    return c.path(f"M{fmt(cx - r * 0.45)} {fmt(cy + r * 0.15)} Q{fmt(cx - r * 0.5)} {fmt(cy + r * 1.25)} "
+                  f"{fmt(cx + r * 0.3)} {fmt(cy + r * 1.35)} Q{fmt(cx + r * 0.95)} {fmt(cy + r * 1.0)} "
+                  f"{fmt(cx + r * 0.85)} {fmt(cy + r * 0.3)} Q{fmt(cx + r * 0.5)} {fmt(cy + r * 0.75)} "
+                  f"{fmt(cx + r * 0.2)} {fmt(cy + r * 0.62)} Q{fmt(cx - r * 0.1)} {fmt(cy + r * 0.6)} "
+                  f"{fmt(cx - r * 0.45)} {fmt(cy + r * 0.15)} Z", **c.ink(color))
+
+
+def robe_trim(x, y, height=300, facing=1):
+    """The ermine edge down the front of a king's robe (cartoon.figure() with dress=True)."""
+    u = height / 300.0
+    n = neck_of(x, y, height)
+    hip = hip_of(x, y, height)
+    fx = x + facing * 6 * u
+    out = [c.path(f"M{fmt(fx)} {fmt(n + 8 * u)} L{fmt(fx + facing * 4 * u)} {fmt(hip + 22 * u)}",
+                  **c.line(12 * u, c.CLOTH["white"]))]
+    for k in range(4):
+        yy = n + 24 * u + k * (hip - n) / 4
+        out.append(c.circle(fx + facing * 2 * u, yy, 2.5 * u, **c.flat(c.INK)))
+    return "".join(out)
