@@ -107,17 +107,17 @@ huff = [table_and_ball(),
         c.motion_lines(800, 420, 90, count=4, gap=26, angle=0), p.dust(760, 580, 0.9)]
 clip.attach("lvl_420", c.write("lvl_420/win_huff.svg", 1060, 480, p.local(WIDE, huff)), frames=8)
 
-# The answers: a green tick and a red cross; pressed, each lights up.
+# The answers: a green tick and a red cross; pressed, each lights up. The lit picture lies over
+# the plain one (both are there while it plays), so it covers it exactly.
 
 
 def button(color, sign, pressed):
-    parts = [c.rect(8, 14, 204, 90, 24, **c.flat(c.INK, 0.35))]
-    off = 8 if pressed else 0
     fill = p.mix(color, "#ffffff", 0.45) if pressed else color
-    parts.append(c.rect(8, 6 + off, 204, 90, 24, **c.ink(fill)))
-    parts.append(sign(110, 51 + off, 1.1))
+    parts = [c.rect(8, 14, 204, 90, 24, **c.flat(c.INK, 0.35)),
+             c.rect(8, 6, 204, 90, 24, **c.ink(fill)),
+             sign(110, 51, 1.1)]
     if pressed:
-        parts.append(c.tap_marks(110, 51 + off, 58))
+        parts.append(c.tap_marks(110, 51, 58))
     return parts
 
 

@@ -806,3 +806,19 @@ def robe_trim(x, y, height=300, facing=1):
         yy = n + 24 * u + k * (hip - n) / 4
         out.append(c.circle(fx + facing * 2 * u, yy, 2.5 * u, **c.flat(c.INK)))
     return "".join(out)
+
+
+def glasses(cx, cy, r):
+    """Round glasses on a head of radius r at (cx, cy), facing right."""
+    ey = cy - r * 0.08
+    return (c.circle(cx - r * 0.12, ey, r * 0.2, **c.line(c.THIN)) +
+            c.circle(cx + r * 0.42, ey, r * 0.2, **c.line(c.THIN)) +
+            c.path(f"M{fmt(cx + r * 0.08)} {fmt(ey)} h{fmt(r * 0.14)} M{fmt(cx - r * 0.32)} {fmt(ey)} "
+                   f"l{fmt(-r * 0.28)} {fmt(-r * 0.05)}", **c.line(c.THIN)))
+
+
+def googly(cx, cy, r, look=(0.3, 0.2)):
+    """Two round eyes for a thing come to life."""
+    return "".join(c.circle(cx + dx, cy, r, **c.ink(c.PAPER, c.THIN)) +
+                   c.circle(cx + dx + look[0] * r * 0.4, cy + look[1] * r * 0.4, r * 0.45, **c.flat(c.INK))
+                   for dx in (-r * 1.1, r * 1.1))
