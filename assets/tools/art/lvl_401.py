@@ -157,8 +157,8 @@ for frame, parts in frames.items():
     clip.attach("lvl_401", c.write(f"lvl_401/lady_{frame}.svg", PW, PH, parts), frames=frame)
 
 hints = {
-    2: ("hint_hold.svg", [p.hint_panel(660, 80), p.hold_gesture(60, 52)]),
-    3: ("hint_tap.svg", [p.hint_panel(660, 80), p.tap_gesture(60, 56)]),
+    2: ("hint_hold.svg", [p.hint_panel(660, 80), p.hold_gesture(44, 52)]),
+    3: ("hint_tap.svg", [p.hint_panel(660, 80), p.tap_gesture(50, 56)]),
 }
 for frame, (name, parts) in hints.items():
     words = clip.pictures("lvl_401_hint", frames=frame)[0]["label"]

@@ -646,3 +646,54 @@ def pinch_gesture(x, y, gap=30, scale=0.42):
            c.arrow(x - gap / 2 - 40 * scale / 0.42, y + 16, x - 4, y + 16, width=6),
            c.arrow(x + gap / 2 + 40 * scale / 0.42, y + 16, x + 4, y + 16, width=6)]
     return "".join(out)
+
+
+def head_of(height=300, build="normal", pose="stand"):
+    """Where figure() puts the head: its centre (dx, dy) from the feet, and its radius, for a
+    figure facing right (mirror dx for one facing left)."""
+    u = height / 300.0
+    kid = build == "kid"
+    head_r = (46 if not kid else 54) * u
+    leg_len = (62 if not kid else 44) * u
+    torso_h = (100 if not kid else 74) * u
+    hip_y = -2 * leg_len - 6 * u
+    if pose == "sit":
+        hip_y = -leg_len * 1.1
+    if pose == "crouch":
+        hip_y = -leg_len * 1.0
+    return 6 * u, hip_y - torso_h - head_r * 0.85, head_r
+
+
+def party_hat(x, y, size=50, color=c.CLOTH["blue"], tilt=0):
+    """A paper cone hat whose brim sits on (x, y)."""
+    w = size * 0.42
+    return c.at(x, y, [c.poly([(-w, 0), (0, -size), (w, 0)], **c.ink(color)),
+                       c.path(f"M{-w * 0.66} {-size * 0.33} L{w * 0.66} {-size * 0.33} "
+                              f"M{-w * 0.33} {-size * 0.66} L{w * 0.33} {-size * 0.66}",
+                              **c.line(c.LINE, c.ACCENT["star"])),
+                       c.circle(0, -size, size * 0.12, **c.ink(c.ACCENT["star"], c.THIN))],
+                rotate=tilt)
+
+
+def puffed_cheek(hx, hy, r, facing=1, skin=c.SKIN["light"]):
+    """A cheek blown full of air on a head of radius r centred on (hx, hy), with the lips
+    pressed shut in front of it."""
+    cx, cy = hx + facing * r * 0.45, hy + r * 0.4
+    return (c.circle(cx, cy, r * 0.42, **c.ink(skin, c.THIN)) +
+            c.circle(cx, cy, r * 0.2, **c.flat(c.ACCENT["heart"], 0.35)) +
+            c.ellipse(cx + facing * r * 0.4, cy + r * 0.05, r * 0.08, r * 0.06,
+                      **c.ink("#8c2f2a", c.THIN)))
+
+
+def bunting(x0, x1, y, sag=30, colors=(c.CLOTH["red"], c.CLOTH["yellow"], c.CLOTH["blue"],
+                                       c.CLOTH["green"])):
+    """A party garland of little flags hanging from x0 to x1 at y."""
+    out = [c.path(f"M{fmt(x0)} {fmt(y)} Q{fmt((x0 + x1) / 2)} {fmt(y + sag * 2)} {fmt(x1)} {fmt(y)}",
+                  **c.line(c.THIN))]
+    n = int((x1 - x0) / 60)
+    for i in range(1, n):
+        t = i / n
+        fx = x0 + (x1 - x0) * t
+        fy = y + 4 * sag * t * (1 - t)
+        out.append(c.poly([(fx - 16, fy), (fx + 16, fy), (fx, fy + 30)], **c.ink(colors[i % len(colors)], c.THIN)))
+    return "".join(out)
