@@ -434,7 +434,7 @@ def cake(x, y, w=120, lit=True, smoke=False, candles=3):
 
 def whoopee(x, y, w, full=0.0, color=RUBBER, burst=False):
     """A whoopee cushion lying on (x, y) (its bottom), w wide; full from 0 (flat) to 1."""
-    hgt = w * (0.12 + 0.33 * full)
+    hgt = w * (0.12 + 0.22 * full)
     out = []
     if burst:  # torn rubber rags
         for k, (dx, rot) in enumerate(((-0.35, -30), (-0.1, 10), (0.15, -15), (0.38, 35))):
