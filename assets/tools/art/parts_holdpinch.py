@@ -535,8 +535,8 @@ def gas(x, y, w, h, seed=1, opacity=0.9):
     return c.group(out, opacity=opacity)
 
 
-def rocket(x, y, h=200, color=c.CLOTH["red"], fuse_lit=False):
-    """A firework rocket standing on (x, y) (its tail), h tall."""
+def rocket(x, y, h=200, color=c.CLOTH["red"], fuse_lit=False, fat=1.0):
+    """A firework rocket standing on (x, y) (its tail), h tall; fat widens (or thins) it."""
     s = h / 200.0
     out = [c.poly([(-22, -20), (-44, 10), (-22, 0)], **c.ink(c.CLOTH["blue"])),
            c.poly([(22, -20), (44, 10), (22, 0)], **c.ink(c.CLOTH["blue"])),
@@ -547,7 +547,7 @@ def rocket(x, y, h=200, color=c.CLOTH["red"], fuse_lit=False):
            c.path("M0 0 q-6 10 4 20", **c.line(c.THIN))]
     if fuse_lit:
         out.append(c.star(4, 22, 10, points=8, **c.ink(c.ACCENT["star"], 2)))
-    return c.at(x, y, out, scale=s)
+    return c.group(out, f"translate({fmt(float(x))} {fmt(float(y))}) scale({fmt(s * fat)} {fmt(s)})")
 
 
 def firework(x, y, r, color=c.ACCENT["star"]):
