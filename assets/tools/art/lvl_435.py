@@ -49,10 +49,9 @@ clip.attach("lvl_435", c.write("lvl_435/back.svg", W, H, back), name="back")
 # drawn in each of the man's pictures, which lie over it.
 CX, CY = 520, 400
 table_right = [table(-CX, -CY),
-               c.rect(600 - CX, TOP - CY - 60, 70, 60, 6, **c.ink(c.CLOTH["purple"])),
-               c.path(f"M{635 - CX} {TOP - CY - 60} V{TOP - CY} M{600 - CX} {TOP - CY - 30} H{670 - CX}",
-                      **c.line(c.LINE, c.ACCENT["star"])),
-               c.rect(700 - CX, TOP - CY - 40, 28, 40, 4, **c.ink(c.CLOTH["red"], c.THIN))]
+               c.rect(600 - CX, TOP - CY - 26, 70, 26, 5, **c.ink(c.CLOTH["purple"])),
+               c.path(f"M{635 - CX} {TOP - CY - 26} V{TOP - CY}", **c.line(c.LINE, c.ACCENT["star"])),
+               c.rect(700 - CX, TOP - CY - 24, 24, 24, 4, **c.ink(c.CLOTH["red"], c.THIN))]
 clip.attach("lvl_435", c.write("lvl_435/table.svg", 260, 190, table_right),
             picture=[520, 400, 260, 190])
 
@@ -102,13 +101,12 @@ frames = {
                     **c.line(c.THIN))),
     # WHOOSH: the cake flies off the table, the candles out and away.
     6: scene(man("shock", arms=((-40, 20), (-60, 30))),
-             p.wind(HEAD[0] + 50, HEAD[1] + 30, 90, count=3, gap=20),
-             c.group([p.cake(CAKE_BASE[0] + 20, CAKE_BASE[1] - 70, 110, lit=False)],
-                     f"rotate(28 {CAKE_BASE[0] + 20} {CAKE_BASE[1] - 100})"),
-             c.motion_lines(CAKE_BASE[0] - 50, CAKE_BASE[1] - 110, 50, angle=-20, gap=18),
+             p.wind(HEAD[0] + 50, HEAD[1] + 30, 60, count=3, gap=20),
+             c.group([p.cake(CAKE_BASE[0] - 20, CAKE_BASE[1] - 90, 100, lit=False, candles=0)],
+                     f"rotate(28 {CAKE_BASE[0] - 20} {CAKE_BASE[1] - 120})"),
              *[c.at(CAKE_BASE[0] + dx, CAKE_BASE[1] - 160 + dy,
                     [c.rect(-5, -16, 10, 32, 3, **c.ink(c.CLOTH["blue"], c.THIN))], rotate=r)
-               for dx, dy, r in ((-20, -60, 40), (30, -90, -30), (70, -40, 70))],
+               for dx, dy, r in ((-40, -70, 40), (0, -110, -30), (40, -60, 70))],
              c.blob(CAKE_BASE[0] - 10, CAKE_BASE[1] - 8, 30, 10, seed=3, **c.ink(c.CLOTH["pink"], c.THIN)),
              cake=False),
 }
