@@ -115,15 +115,15 @@ frames = {
     # He turns and catches the kid.
     3: [kid(48, "cry", pose="hands_up", arms=((-150, -20), (150, 20))),
         teacher_turned("angry", ((10, -5), (100, -10))),
-        c.steam(TX - 30, FEET - 330, 30, c.INK), c.steam(TX + 10, FEET - 330, 30, c.INK)],
+        c.steam(TX + 56, FEET - 250, 30, c.INK), c.steam(TX + 72, FEET - 236, 30, c.INK)],
     # Right behind him, the notes ready.
     4: [teacher_back(),
         kid(60, "smug", arms=((60, 30), (90, -20)),
             extra_front=p.note(64, -96, 24, 10))],
     # Five notes on his back; the kid runs off laughing.
     5: [teacher_back(notes=True),
-        kid(40, "laugh", pose="run", facing=-1),
-        c.motion_lines(80, FEET - 80, 40, angle=180, gap=14)],
+        kid(72, "laugh", pose="run", facing=-1),
+        c.motion_lines(122, FEET - 80, 20, angle=180, gap=14)],
 }
 for frame, parts in frames.items():
     clip.attach("lvl_429", c.write(f"lvl_429/teacher_{frame}.svg", PW, PH, parts), frames=frame)
