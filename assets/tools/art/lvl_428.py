@@ -136,7 +136,8 @@ save(3, "tugging", 5, room(
            **c.line(c.THIN)),
     p.balloon(*BALLOON, 34, c.CLOTH["red"]),
     p.hand(MIDDLE[0] + 6, MIDDLE[1], 18, angle=-90, arm=150),
-    c.motion_lines(BALLOON[0], 14, 16, angle=90, gap=16)))
+    c.motion_lines(BALLOON[0] - 50, BALLOON[1] + 10, 22, angle=-90, count=2, gap=12),
+    c.motion_lines(BALLOON[0] + 50, BALLOON[1] + 10, 22, angle=-90, count=2, gap=12)))
 WIG_UP = (450, 128)
 save(3, "wig_gone", 6, room(
     3, chair(), granny("shock", bald=True),
