@@ -1,0 +1,406 @@
+"""Parts of the timed scenes (the gauge, the wheel, the crow, the drum, the tools) and the
+spread scenes (the muscle man, the sleeper and the spider, the grill in the sun, the bully by
+the toilet), built from cartoon.py's primitives, palette and line weights.
+
+Every drawing of these scenes is composed in stage coordinates and cut out of the stage at
+its picture's rectangle (Scene.draw), so a figure, its props and the background behind it meet
+exactly where two pictures touch. Where a frame's state has no picture of its own (these
+scenes told their states in caption strips), Scene.act gives it one: a named picture on that
+frame only, below the zones, taking no presses, drawn over whatever it replaces.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+import cartoon as c  # noqa: E402
+from cartoon import fmt  # noqa: E402
+
+HINT_BG = "#fff3a0"
+BLOOD = "#8c2f2a"  # mouths, as cartoon.face() draws them
+YOU = dict(skin=c.SKIN["light"], cuff=c.CLOTH["green"])  # the player's own hand
+
+
+def mix(a, b, t=0.5):
+    """A tint between two palette colours."""
+    pa = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    pb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(pa, pb))
+
+
+def thick(d, width, color):
+    """A fat stroke with the game's outline (limbs, stems, ropes)."""
+    return (c.path(d, fill="none", stroke=c.INK, stroke_width=width + 2 * c.LINE,
+                   stroke_linecap="round", stroke_linejoin="round") +
+            c.path(d, fill="none", stroke=color, stroke_width=width, stroke_linecap="round",
+                   stroke_linejoin="round"))
+
+
+# --- scenes and their pictures --------------------------------------------------------------
+
+class Scene:
+    """One scene clip: its asset file, its drawings, and the pictures they go on."""
+
+    def __init__(self, clip, w=1280, h=720):
+        self.clip = clip
+        self.file = c.ClipFile(f"{clip}.json")
+        self.w, self.h = w, h
+        self._last_act = {}
+
+    def draw(self, name, rect, parts):
+        """Writes the part of the stage under rect (x, y, w, h) as art/<clip>/<name>.svg."""
+        x, y, w, h = rect
+        body = parts if isinstance(parts, str) else "".join(parts)
+        return c.write(f"{self.clip}/{name}.svg", w, h, [c.at(-x, -y, [body])])
+
+    def local(self, name, w, h, parts):
+        """A drawing in its own coordinates (clips' children, hints, keys)."""
+        body = parts if isinstance(parts, str) else "".join(parts)
+        return c.write(f"{self.clip}/{name}.svg", w, h, [body])
+
+    def picture(self, file, parts, symbol=None, words="", **match):
+        """Draws the picture(s) matching match (name=, frames=, picture=[x, y, w, h]) as
+        art/<clip>/<file>.svg, cut out of the stage at their own rectangle, and attaches it
+        with its words (none by default)."""
+        if not match:
+            raise ValueError("say which picture")
+        symbol = symbol or self.clip
+        found = self.file.pictures(symbol, **match)
+        x, y, w, h = found[0]["picture"]
+        drawing = self.draw(file, (x, y, w, h), parts)
+        self.file.attach(symbol, drawing, words, **match)
+        return drawing
+
+    def blank(self, symbol=None, **match):
+        """A caption strip whose frame the scene's own pictures tell: nothing drawn, no words."""
+        symbol = symbol or self.clip
+        for child in self.file.pictures(symbol, **match):
+            if child.get("name", "").startswith("act_"):
+                continue
+            w, h = child["picture"][2:]
+            child["drawing"] = self.local(f"blank_{fmt(w)}x{fmt(h)}", w, h,
+                                          [c.rect(0, 0, w, h, **c.flat("#ffffff", 0))])
+            child["label"] = ""
+
+    def act(self, frame, rect, parts, after, symbol=None):
+        """The picture of a frame that had none: named act_<frame>, on that frame only, placed
+        just above the child named or matched by after (and above the acts placed before)."""
+        symbol = symbol or self.clip
+        children = self.file.symbol(symbol)["children"]
+        name = f"act_{frame}"
+        drawing = self.draw(name, rect, parts)
+        child = next((ch for ch in children if ch.get("name") == name), None)
+        if child is None:
+            child = {"picture": list(rect), "name": name, "frames": frame, "color": "#ffffff",
+                     "label": "", "mouse": False}
+            anchor = self._last_act.get(symbol)
+            if anchor is None:
+                anchor = next(i for i, ch in enumerate(children) if after(ch))
+            children.insert(anchor + 1, child)
+        child["picture"] = list(rect)
+        child["drawing"] = drawing
+        self._last_act[symbol] = children.index(child)
+        return drawing
+
+    def save(self):
+        self.file.save()
+
+
+def named(name):
+    return lambda child: child.get("name") == name
+
+
+def labelled(text):
+    return lambda child: child.get("label") == text or child.get("name") == text
+
+
+# --- keys and hints -------------------------------------------------------------------------
+
+def key_frames(scene, symbol, hidden=c.WOOD["mid"]):
+    """The hidden key: dull where it hides, shining as it flies, grey once taken."""
+    scene.file.attach(symbol, scene.local("key_hidden", 40, 26, [c.key_icon(0, 0, 40, hidden)]),
+                      frames=1)
+    scene.file.attach(symbol, scene.local("key_flying", 40, 26, [c.key_icon(0, 0, 40)]),
+                      frames=[[2, 100]])
+    scene.file.attach(symbol, scene.local("key_taken", 40, 26,
+                                          [c.key_icon(0, 0, 40, c.CLOTH["grey"])]), frames=101)
+
+
+def hint_panel(w, h):
+    return c.rect(2, 2, w - 4, h - 4, 20, **c.ink(HINT_BG))
+
+
+def tap_gesture(x, y, scale=0.5, times=1):
+    """The finger tapping (x, y); times > 1 adds one dot per tap."""
+    out = c.pointing_hand(x, y, angle=-25, scale=scale) + c.tap_marks(x, y + 2, 10)
+    for i in range(times if times > 1 else 0):
+        out += c.circle(x + 34 + i * 12, y - 6, 4.5, **c.ink(c.ACCENT["pow"], 1.5))
+    return out
+
+
+def clock(x, y, r=14, fill=0.75):
+    """A small clock filled up to fill: a hold going on."""
+    a = math.radians(-90 + 360 * fill)
+    ex, ey = x + math.cos(a) * r, y + math.sin(a) * r
+    large = 1 if fill > 0.5 else 0
+    return (c.circle(x, y, r, **c.ink(c.PAPER, c.THIN)) +
+            c.path(f"M{fmt(x)} {fmt(y)} L{fmt(x)} {fmt(y - r)} A{fmt(r)} {fmt(r)} 0 {large} 1 "
+                   f"{fmt(ex)} {fmt(ey)} Z", **c.flat(c.ACCENT["pow"], 0.8)) +
+            c.circle(x, y, r, **c.line(c.THIN)))
+
+
+def hold_gesture(x, y, scale=0.5):
+    """The finger pressed on (x, y) and kept there, with a clock running."""
+    return (c.ellipse(x, y + 3, 16, 5.5, **c.line(c.LINE, c.ACCENT["pow"])) +
+            c.ellipse(x, y + 3, 25, 9, **c.line(c.THIN, c.ACCENT["pow"])) +
+            c.pointing_hand(x, y, angle=0, scale=scale) + clock(x + 40, y - 34, 13))
+
+
+def spread_gesture(x, y, gap=24, scale=0.42):
+    """Two fingers moving apart from (x, y): the spread, arrows pointing outwards."""
+    return "".join([c.pointing_hand(x - gap / 2, y, angle=90, scale=scale),
+                    c.pointing_hand(x + gap / 2, y, angle=-90, scale=scale),
+                    c.arrow(x - gap / 2 - 4, y + 18, x - gap / 2 - 48, y + 18, width=6),
+                    c.arrow(x + gap / 2 + 4, y + 18, x + gap / 2 + 48, y + 18, width=6)])
+
+
+def pinch_gesture(x, y, gap=30, scale=0.42):
+    """Two fingers moving together on (x, y): the pinch, arrows pointing inwards."""
+    return "".join([c.pointing_hand(x - gap / 2, y, angle=90, scale=scale),
+                    c.pointing_hand(x + gap / 2, y, angle=-90, scale=scale),
+                    c.arrow(x - gap / 2 - 44, y + 18, x - 4, y + 18, width=6),
+                    c.arrow(x + gap / 2 + 44, y + 18, x + 4, y + 18, width=6)])
+
+
+def drag_gesture(x, y, dy, scale=0.45):
+    """A finger pressed at (x, y) and pulled by dy: an arrow beside it shows the way."""
+    a0, a1 = (12, 70) if dy > 0 else (70, 12)
+    return (c.arrow(x + 40, a0, x + 40, a1, width=8) +
+            c.pointing_hand(x, y, angle=0, scale=scale))
+
+
+def hint(scene, symbol, frame, parts, w=900, h=80):
+    """A hint frame: the yellow panel, the gesture at its left, the words kept as they are."""
+    child = scene.file.pictures(symbol, frames=frame)[0]
+    drawing = scene.local(f"hint_{frame}", w, h, [hint_panel(w, h)] + list(parts))
+    child["drawing"] = drawing  # the words stay: another hand translates them
+
+
+# --- effects --------------------------------------------------------------------------------
+
+def exclaim(x, y, h=40, color=c.ACCENT["pow"]):
+    """An exclamation mark drawn as shapes."""
+    return (c.path(f"M{fmt(x - h * 0.14)} {fmt(y - h)} L{fmt(x + h * 0.14)} {fmt(y - h)} "
+                   f"L{fmt(x + h * 0.07)} {fmt(y - h * 0.3)} L{fmt(x - h * 0.07)} {fmt(y - h * 0.3)} Z",
+                   **c.ink(color, c.THIN)) +
+            c.circle(x, y - h * 0.08, h * 0.1, **c.ink(color, c.THIN)))
+
+
+def sound_waves(x, y, r=30, count=3, angle=0, spread=70, color=c.INK):
+    """Arcs spreading from (x, y) along angle (degrees, 0 = to the right)."""
+    out = []
+    for i in range(count):
+        rr = r * (1 + 0.6 * i)
+        a0, a1 = math.radians(angle - spread / 2), math.radians(angle + spread / 2)
+        out.append(c.path(f"M{fmt(x + math.cos(a0) * rr)} {fmt(y + math.sin(a0) * rr)} "
+                          f"A{fmt(rr)} {fmt(rr)} 0 0 1 {fmt(x + math.cos(a1) * rr)} "
+                          f"{fmt(y + math.sin(a1) * rr)}", **c.line(c.LINE, color)))
+    return "".join(out)
+
+
+def confetti(x0, y0, x1, y1, n=24, seed=3):
+    colors = [c.CLOTH["red"], c.CLOTH["yellow"], c.CLOTH["blue"], c.CLOTH["green"],
+              c.CLOTH["pink"], c.CLOTH["purple"], c.CLOTH["orange"]]
+    out = []
+    for i in range(n):
+        k = math.sin(seed * 7.13 + i * 12.9898) * 43758.5453
+        k -= math.floor(k)
+        k2 = math.sin(seed * 3.7 + i * 78.233) * 12345.678
+        k2 -= math.floor(k2)
+        x, y = x0 + (x1 - x0) * k, y0 + (y1 - y0) * k2
+        out.append(c.at(x, y, [c.rect(-7, -4, 14, 8, 2, **c.ink(colors[i % len(colors)], 1.5))],
+                        rotate=(i * 47) % 180))
+    return "".join(out)
+
+
+def stars_round(cx, cy, r, n=3, size=12):
+    """Dizzy stars circling a head."""
+    return "".join(c.star(cx + math.cos(math.radians(a)) * r, cy + math.sin(math.radians(a)) * r * 0.35,
+                          size, **c.ink(c.ACCENT["star"], c.THIN))
+                   for a in range(200, 200 + 360, 360 // n))
+
+
+def splash(x, y, w, color=c.ACCENT["water"], seed=1):
+    """Water thrown up around (x, y): drops and a crown of spray."""
+    out = [c.blob(x, y, w * 0.5, w * 0.14, seed=seed, **c.ink(color, c.THIN))]
+    for i in range(7):
+        a = math.radians(200 + i * 23)
+        out.append(c.drop(x + math.cos(a) * w * 0.55, y + math.sin(a) * w * 0.5, w * 0.05, color))
+    return "".join(out)
+
+
+def firework(x, y, r, color=c.ACCENT["star"]):
+    out = []
+    for k in range(12):
+        a = math.radians(k * 30)
+        out.append(c.path(f"M{fmt(x + math.cos(a) * r * 0.3)} {fmt(y + math.sin(a) * r * 0.3)} "
+                          f"L{fmt(x + math.cos(a) * r)} {fmt(y + math.sin(a) * r)}",
+                          **c.line(c.LINE, color)))
+        out.append(c.circle(x + math.cos(a) * r * 1.12, y + math.sin(a) * r * 1.12, r * 0.06,
+                            **c.flat(color)))
+    out.append(c.star(x, y, r * 0.25, **c.ink(c.ACCENT["star"], c.THIN)))
+    return "".join(out)
+
+
+# --- hands ----------------------------------------------------------------------------------
+
+def hand(x, y, r=20, angle=0, arm=90, skin=YOU["skin"], cuff=YOU["cuff"]):
+    """The player's mitten hand at (x, y), its sleeve reaching back along angle (0: from above,
+    90: from the left, -90: from the right)."""
+    a = math.radians(angle)
+    sx, sy = x - math.sin(a) * arm, y - math.cos(a) * arm
+    return (thick(f"M{fmt(sx)} {fmt(sy)} L{fmt(x)} {fmt(y)}", r * 1.3, cuff) +
+            c.circle(x, y, r, **c.ink(skin)))
+
+
+# --- figures --------------------------------------------------------------------------------
+
+def bent_over(x, y, height=300, facing=-1, mood="calm", lean=80, skin=c.SKIN["light"],
+              hair="short", hair_color=c.HAIR["brown"], shirt=c.CLOTH["blue"],
+              pants=c.CLOTH["denim"], shoes=c.CLOTH["black"], arms=((10, 0), (-10, 0)),
+              look=(0.0, 0.0), hat=None, build="normal"):
+    """A person standing on (x, y) and bent forward at the hips by lean degrees, towards facing;
+    the seat of the trousers sticks out behind. arms: (upper, lower) angles from the body's
+    hanging line, back arm then front arm."""
+    u = height / 300.0
+    head_r = 46 * u
+    leg = 62 * u
+    torso_h = 100 * u
+    torso_w = {"thin": 56, "normal": 70, "big": 96}[build] * u
+    limb = {"thin": 18, "normal": 22, "big": 28}[build] * u
+    hip_y = -2 * leg - 6 * u
+    out = []
+    for lx in (-torso_w * 0.18, torso_w * 0.18):
+        seg, end, _ = c._limb(lx, hip_y, 0, 0, leg, leg, limb * 1.15, pants)
+        out.append(seg + c.at(end[0], end[1], [c.ellipse(10 * u, 0, 20 * u, 11 * u, **c.ink(shoes))]))
+    # the upper body, drawn upright around the hips and turned forward
+    up = []
+    sh_y = -torso_h + 14 * u
+
+    def arm(i, side):
+        a1, a2 = arms[i]
+        seg, end, _ = c._limb(side * 6 * u, sh_y, a1, a2, 50 * u, 46 * u, limb, shirt)
+        return seg + c.circle(end[0], end[1], limb * 0.62, **c.ink(skin))
+
+    up.append(arm(0, -1))
+    if build == "big":
+        up.append(c.ellipse(torso_w * 0.05, -torso_h * 0.45, torso_w * 0.6, torso_h * 0.6, **c.ink(shirt)))
+    else:
+        up.append(c.rect(-torso_w / 2, -torso_h, torso_w, torso_h + 6 * u, 20 * u, **c.ink(shirt)))
+    up.append(c.rect(-8 * u, -torso_h - 10 * u, 16 * u, 16 * u, 4 * u, **c.ink(skin, c.THIN)))
+    hx, hy = 6 * u, -torso_h - head_r * 0.85
+    up.append(c.at(hx, hy, [c.head(0, 0, head_r, mood, skin, hair, hair_color, look, hat)],
+                   rotate=-lean * 0.6))
+    up.append(arm(1, 1))
+    out.append(c.at(0, hip_y, up, rotate=lean))
+    # the seat of the trousers, round and to the back
+    out.append(c.ellipse(-torso_w * 0.32, hip_y - 2 * u, torso_w * 0.48, torso_w * 0.42, **c.ink(pants)))
+    out.append(c.path(f"M{fmt(-torso_w * 0.32)} {fmt(hip_y - torso_w * 0.3)} "
+                      f"Q{fmt(-torso_w * 0.5)} {fmt(hip_y)} {fmt(-torso_w * 0.3)} {fmt(hip_y + torso_w * 0.3)}",
+                      **c.line(c.THIN)))
+    return c.at(x, y, out, flip=(facing < 0))
+
+
+def anger(x, y, r=14, color=c.CLOTH["red"]):
+    """The popping vein of a cross person: four bent strokes round a point."""
+    out = []
+    for k in range(4):
+        a = math.radians(45 + k * 90)
+        cx, cy = x + math.cos(a) * r, y + math.sin(a) * r
+        b = a + math.pi / 2
+        out.append(c.path(f"M{fmt(cx + math.cos(b) * r * 0.7)} {fmt(cy + math.sin(b) * r * 0.7)} "
+                          f"Q{fmt(x + math.cos(a) * r * 0.35)} {fmt(y + math.sin(a) * r * 0.35)} "
+                          f"{fmt(cx - math.cos(b) * r * 0.7)} {fmt(cy - math.sin(b) * r * 0.7)}",
+                          **c.line(c.LINE, color)))
+    return "".join(out)
+
+
+def dust(x, y, s=1.0):
+    """A puff of dust where something hit the ground."""
+    return "".join(c.blob(x + dx * s, y + dy * s, r * s, r * 0.7 * s, seed=k,
+                          **c.ink(p_mix_dust(), c.THIN))
+                   for k, (dx, dy, r) in enumerate(((-30, 0, 22), (0, -10, 28), (32, 2, 20))))
+
+
+def p_mix_dust():
+    return mix(c.NATURE["stone"], "#ffffff", 0.4)
+
+
+def sweat(x, y, n=2):
+    return "".join(c.drop(x + i * 16, y + (i % 2) * 10, 6) for i in range(n))
+
+
+# --- garden ---------------------------------------------------------------------------------
+
+def flower(x, y, h=50, color=c.CLOTH["red"], seed=0):
+    """A stem with two leaves and a round bloom, standing on (x, y)."""
+    bend = 6 * math.sin(seed * 2.1)
+    out = [c.path(f"M{fmt(x)} {fmt(y)} Q{fmt(x + bend)} {fmt(y - h / 2)} {fmt(x)} {fmt(y - h)}",
+                  **c.line(c.LINE, c.NATURE["leaf"])),
+           c.ellipse(x - 8, y - h * 0.35, 8, 4, **c.ink(c.NATURE["leaf"], 1.5))]
+    for k in range(5):
+        a = math.radians(k * 72 + seed * 20)
+        out.append(c.circle(x + math.cos(a) * 8, y - h + math.sin(a) * 8, 7, **c.ink(color, 1.8)))
+    out.append(c.circle(x, y - h, 5.5, **c.ink(c.ACCENT["star"], 1.5)))
+    return "".join(out)
+
+
+def flower_bed(x, y, w, h=30, seed=0):
+    """A bed of earth from x to x + w, its top at y, with flowers in a row."""
+    colors = [c.CLOTH["red"], c.CLOTH["yellow"], c.CLOTH["pink"], c.CLOTH["purple"], c.CLOTH["orange"]]
+    out = [c.rect(x, y, w, h, 12, **c.ink(c.NATURE["dirt"]))]
+    n = max(2, int(w / 46))
+    for i in range(n):
+        fx = x + 22 + i * (w - 44) / (n - 1)
+        out.append(flower(fx, y + 8, 46 + 14 * ((i + seed) % 3), colors[(i + seed) % len(colors)], i))
+    return "".join(out)
+
+
+def hedge(x, y, w, h, seed=1, color=c.NATURE["leaf"]):
+    """A clipped hedge from x to x + w standing on y, h tall."""
+    out = [c.rect(x, y - h, w, h, 26, **c.ink(color))]
+    for i in range(int(w / 60)):
+        out.append(c.path(f"M{fmt(x + 30 + i * 60)} {fmt(y - h + 18 + 10 * (i % 2))} q10 -8 20 0",
+                          **c.line(c.THIN, mix(color, c.INK, 0.35))))
+    return "".join(out)
+
+
+def pond(cx, cy, rx, ry):
+    return (c.ellipse(cx, cy, rx, ry, **c.ink(c.NATURE["water"])) +
+            c.path(f"M{fmt(cx - rx * 0.5)} {fmt(cy)} q20 -6 40 0 M{fmt(cx + rx * 0.1)} {fmt(cy + ry * 0.4)} q16 -5 32 0",
+                   **c.line(c.THIN, "#ffffff")))
+
+
+def kick_boot(x, y, w, h):
+    """A big boot on a spring arm, its post at the right and its toe to the left."""
+    px = x + w * 0.84
+    out = [c.rect(px - 11, y + h * 0.12, 22, h * 0.8, 6, **c.ink(c.WOOD["dark"])),
+           c.rect(px - 28, y + h * 0.88, 56, h * 0.1, 5, **c.ink(c.WOOD["mid"]))]
+    arm_y = y + h * 0.36
+    d = f"M{fmt(px)} {fmt(arm_y)}"
+    end = x + w * 0.5
+    for i in range(1, 8):
+        d += f" L{fmt(px + (end - px) * i / 7)} {fmt(arm_y + (10 if i % 2 else -10))}"
+    out.append(thick(d, 5, c.ACCENT["metal"]))
+    bw, bh = w * 0.58, h * 0.72
+    bx, by = x + 4, y + h * 0.12
+    out.append(c.path(f"M{fmt(bx + bw * 0.45)} {fmt(by)} L{fmt(bx + bw)} {fmt(by)} "
+                      f"L{fmt(bx + bw)} {fmt(by + bh)} L{fmt(bx + 8)} {fmt(by + bh)} "
+                      f"Q{fmt(bx - 6)} {fmt(by + bh * 0.6)} {fmt(bx + bw * 0.22)} {fmt(by + bh * 0.52)} "
+                      f"L{fmt(bx + bw * 0.45)} {fmt(by + bh * 0.45)} Z", **c.ink(c.CLOTH["brown"])))
+    out.append(c.rect(bx - 2, by + bh - 12, bw + 6, 16, 5, **c.ink(c.CLOTH["black"])))
+    out.append(c.rect(bx + bw * 0.4, by - 6, bw * 0.66, 14, 5, **c.ink(c.WOOD["dark"], c.THIN)))
+    for k in range(3):
+        yy = by + bh * (0.12 + 0.13 * k)
+        out.append(c.path(f"M{fmt(bx + bw * 0.5)} {fmt(yy)} h{fmt(bw * 0.34)}", **c.line(c.THIN)))
+    return "".join(out)
