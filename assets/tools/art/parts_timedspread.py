@@ -404,3 +404,105 @@ def kick_boot(x, y, w, h):
         yy = by + bh * (0.12 + 0.13 * k)
         out.append(c.path(f"M{fmt(bx + bw * 0.5)} {fmt(yy)} h{fmt(bw * 0.34)}", **c.line(c.THIN)))
     return "".join(out)
+
+
+# --- the hamster and its wheel --------------------------------------------------------------
+
+FUR = mix(c.CLOTH["orange"], c.WOOD["light"], 0.55)
+
+
+def hamster(x, y, s=1.0, mood="run", facing=1, rotate=0):
+    """A round hamster whose middle is at (x, y), about 90 * s wide. mood: run, shock,
+    dizzy, happy (eyes shut, smiling), bow (bent forward, one paw out)."""
+    out = []
+    feet = {"run": ((-22, 28, -30), (18, 30, 30)), "bow": ((-14, 30, 0), (14, 30, 0))}.get(
+        mood, ((-16, 30, 0), (16, 30, 0)))
+    for fx, fy, a in feet:
+        out.append(c.at(fx, fy, [c.ellipse(0, 0, 10, 6, **c.ink(c.SKIN["light"], c.THIN))], rotate=a))
+    out.append(c.ellipse(0, 0, 44, 33, **c.ink(FUR)))
+    out.append(c.ellipse(10, 10, 24, 18, **c.flat(c.PAPER)))
+    out.append(c.circle(-40, 4, 7, **c.ink(FUR, c.THIN)))  # tail
+    out.append(c.circle(6, -30, 10, **c.ink(FUR, c.THIN)))  # ear
+    out.append(c.circle(6, -30, 4.5, **c.flat(c.SKIN["light"])))
+    ex, ey = 24, -10
+    if mood in ("happy", "bow"):
+        out.append(c.path(f"M{ex - 6} {ey} q6 -7 12 0", **c.line(c.THIN + 0.5)))
+    elif mood == "dizzy":
+        out.append(c.path(f"M{ex - 5} {ey - 5} l10 10 m0 -10 l-10 10", **c.line(c.THIN + 0.5)))
+    else:
+        big = 1.4 if mood == "shock" else 1.0
+        out.append(c.ellipse(ex, ey, 5.5 * big, 7 * big, **c.ink(c.PAPER, 1.5)))
+        out.append(c.circle(ex + 1.5, ey + 0.5, 3.2, **c.flat(c.INK)))
+    out.append(c.circle(41, 2, 4, **c.ink(c.CLOTH["pink"], 1.5)))  # nose
+    out.append(c.ellipse(30, 8, 7, 4.5, **c.flat(c.CLOTH["pink"], 0.6)))  # cheek
+    for wy in (-2, 6):
+        out.append(c.path(f"M40 {wy + 2} l14 {wy - 2}", **c.line(1.5)))
+    if mood == "shock":
+        out.append(c.ellipse(34, 16, 4, 5.5, **c.ink(BLOOD, 1.5)))
+    elif mood in ("happy", "bow", "run"):
+        out.append(c.path("M30 15 q5 5 10 0", **c.line(1.8)))
+    else:
+        out.append(c.path("M30 17 q4 -3 8 0 t8 0", **c.line(1.8)))
+    # front paws
+    if mood == "bow":
+        out.append(c.ellipse(40, 22, 8, 5.5, **c.ink(c.SKIN["light"], c.THIN)))
+    else:
+        out.append(c.ellipse(30, 22, 7, 5, **c.ink(c.SKIN["light"], c.THIN)))
+    return c.at(x, y, [c.at(0, 0, out, rotate=rotate)], scale=s, flip=facing < 0)
+
+
+def wheel(cx, cy, r, spin=False, stopped=False):
+    """A hamster wheel seen from the side: rim with rungs, spokes to the hub."""
+    out = [c.circle(cx, cy, r, **c.line(c.LINE * 2 + 10)),
+           c.circle(cx, cy, r, **c.line(10, c.ACCENT["metal"])),
+           c.circle(cx, cy, r - 18, **c.line(c.THIN, c.ACCENT["metal"]))]
+    for k in range(36):
+        a = math.radians(k * 10)
+        out.append(c.path(f"M{fmt(cx + math.cos(a) * (r - 18))} {fmt(cy + math.sin(a) * (r - 18))} "
+                          f"L{fmt(cx + math.cos(a) * r)} {fmt(cy + math.sin(a) * r)}",
+                          **c.line(1.6, c.CLOTH["grey"])))
+    for k in range(6):
+        a = math.radians(k * 60 + (15 if spin else 0))
+        out.append(c.path(f"M{fmt(cx)} {fmt(cy)} L{fmt(cx + math.cos(a) * (r - 18))} "
+                          f"{fmt(cy + math.sin(a) * (r - 18))}", **c.line(c.LINE, c.CLOTH["grey"])))
+    out.append(c.circle(cx, cy, 18, **c.ink(c.CLOTH["red"])))
+    out.append(c.circle(cx, cy, 6, **c.flat(c.INK)))
+    if spin:
+        for k in range(3):
+            a0 = math.radians(200 + k * 120)
+            a1 = a0 + math.radians(70)
+            rr = r + 26
+            out.append(c.path(f"M{fmt(cx + math.cos(a0) * rr)} {fmt(cy + math.sin(a0) * rr)} "
+                              f"A{fmt(rr)} {fmt(rr)} 0 0 1 {fmt(cx + math.cos(a1) * rr)} "
+                              f"{fmt(cy + math.sin(a1) * rr)}", **c.line(c.LINE)))
+    return "".join(out)
+
+
+def wheel_stand(cx, cy, r, floor):
+    """The wheel's legs from its hub to the floor, and their feet."""
+    out = []
+    for side in (-1, 1):
+        fx = cx + side * r * 0.62
+        out.append(thick(f"M{fmt(cx)} {fmt(cy)} L{fmt(fx)} {fmt(floor)}", 16, c.CLOTH["blue"]))
+        out.append(c.rect(fx - 34, floor - 8, 68, 16, 6, **c.ink(c.CLOTH["blue"])))
+    return "".join(out)
+
+
+def hay(x, y, w, h, seed=1, flying=False):
+    """A pile of hay standing on y from x to x + w, with straws sticking out."""
+    color = mix(c.CLOTH["yellow"], c.WOOD["light"], 0.5)
+    out = [c.path(f"M{fmt(x)} {fmt(y)} Q{fmt(x + w * 0.1)} {fmt(y - h)} {fmt(x + w / 2)} {fmt(y - h)} "
+                  f"Q{fmt(x + w * 0.9)} {fmt(y - h)} {fmt(x + w)} {fmt(y)} Z", **c.ink(color))]
+    for k in range(14):
+        sx = x + w * (0.1 + 0.8 * ((k * 0.37 + seed * 0.13) % 1))
+        sy = y - h * (0.2 + 0.7 * ((k * 0.53) % 1)) * (1 - abs(sx - x - w / 2) / w)
+        a = math.radians(-60 + (k * 37) % 120)
+        out.append(c.path(f"M{fmt(sx)} {fmt(sy)} l{fmt(math.sin(a) * 26)} {fmt(-math.cos(a) * 26)}",
+                          **c.line(c.THIN, mix(color, c.INK, 0.35))))
+    if flying:
+        for k in range(9):
+            a = math.radians(-80 + k * 20)
+            sx, sy = x + w / 2 + math.sin(a) * w * 0.55, y - h - 10 - math.cos(a) * h * 0.5
+            out.append(c.path(f"M{fmt(sx)} {fmt(sy)} l{fmt(math.cos(a + 1) * 22)} {fmt(math.sin(a + 1) * 22)}",
+                              **c.line(c.LINE, color)))
+    return "".join(out)
