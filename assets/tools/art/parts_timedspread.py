@@ -336,6 +336,34 @@ def p_mix_dust():
     return mix(c.NATURE["stone"], "#ffffff", 0.4)
 
 
+def joints(x, y, height=300, pose="stand", build="normal", facing=1, arms=None, legs=None):
+    """Where figure() puts a person's parts, in stage coordinates: "hands" (back, front),
+    "head" (centre and radius) and "hip", for the same arguments."""
+    pz = c.POSES[pose]
+    arms = arms or pz["arms"]
+    u = height / 300.0
+    kid = build == "kid"
+    head_r = (46 if not kid else 54) * u
+    leg_len = (62 if not kid else 44) * u
+    torso_h = (100 if not kid else 74) * u
+    torso_w = {"thin": 56, "normal": 70, "big": 110, "kid": 60}[build] * u
+    hip_y = -2 * leg_len - 6 * u
+    if pose == "sit":
+        hip_y = -leg_len * 1.1
+    if pose == "crouch":
+        hip_y = -leg_len * 1.0
+    shoulder_y = hip_y - torso_h + 14 * u
+    neck_y = hip_y - torso_h
+    hands = []
+    for (a1, a2), side in zip(arms, (-1, 1)):
+        r1, r2 = math.radians(a1), math.radians(a1 + a2)
+        hx = side * torso_w * 0.32 + math.sin(r1) * 50 * u + math.sin(r2) * 46 * u
+        hy = shoulder_y + math.cos(r1) * 50 * u + math.cos(r2) * 46 * u
+        hands.append((x + facing * hx, y + hy))
+    head = (x + facing * 6 * u, y + neck_y - head_r * 0.85, head_r)
+    return {"hands": hands, "head": head, "hip": (x, y + hip_y)}
+
+
 def sweat(x, y, n=2):
     return "".join(c.drop(x + i * 16, y + (i % 2) * 10, 6) for i in range(n))
 
@@ -506,3 +534,75 @@ def hay(x, y, w, h, seed=1, flying=False):
             out.append(c.path(f"M{fmt(sx)} {fmt(sy)} l{fmt(math.cos(a + 1) * 22)} {fmt(math.sin(a + 1) * 22)}",
                               **c.line(c.LINE, color)))
     return "".join(out)
+
+
+# --- the crow and the sandwich --------------------------------------------------------------
+
+CROW = c.CLOTH["black"]
+BEAK = c.ACCENT["gold"]
+
+
+def crow_sitting(look_back=True):
+    """The crow on its branch, in the 160 x 120 picture of its clip: facing right, its shut
+    beak at (130..156, 36..46), its feet on the picture's bottom edge."""
+    out = [c.path("M40 78 L4 104 L14 110 L50 92 Z", **c.ink(CROW)),  # tail
+           c.path("M86 104 L84 118 M100 104 L102 118", **c.line(c.LINE, BEAK)),
+           c.ellipse(74, 74, 50, 34, **c.ink(CROW)),
+           c.path("M40 70 Q72 56 104 78 Q72 96 44 84 Z", **c.ink(p_crow_wing(), c.THIN)),
+           c.circle(114, 42, 26, **c.ink(CROW)),
+           c.path("M132 34 L158 41 L132 48 Z", **c.ink(BEAK)),
+           c.ellipse(118, 36, 7, 8, **c.ink(c.PAPER, 1.5)),
+           c.circle(115 if look_back else 120, 37, 3.8, **c.flat(c.INK)),
+           c.path("M108 26 L126 30", **c.line(c.LINE))]  # a sly brow
+    return "".join(out)
+
+
+def p_crow_wing():
+    return mix(CROW, c.CLOTH["grey"], 0.35)
+
+
+def crow_caw():
+    """The caw, in the 120 x 40 picture of the beak's clip placed at (100, 20) on the crow:
+    the beak wide open over the shut one, and the sound going out."""
+    return "".join([
+        c.path("M28 14 L30 28 L56 34 Z", **c.ink(BLOOD, c.THIN)),
+        c.path("M28 14 L62 6 L32 22 Z", **c.ink(BEAK)),
+        c.path("M30 24 L58 36 L30 30 Z", **c.ink(BEAK)),
+        sound_waves(62, 20, 16, count=3, angle=0, spread=80)])
+
+
+def crow_flying():
+    """The crow flying up and away to the right, wings raised, in 160 x 120."""
+    return "".join([
+        c.path("M60 70 L20 40 L8 70 L30 60 Z", **c.ink(CROW)),
+        c.path("M70 60 Q40 6 10 8 Q44 40 56 76 Z", **c.ink(p_crow_wing())),
+        c.at(80, 64, [c.ellipse(0, 0, 46, 26, **c.ink(CROW))], rotate=-25),
+        c.path("M84 62 Q110 0 150 6 Q118 40 100 72 Z", **c.ink(CROW)),
+        c.circle(120, 44, 20, **c.ink(CROW)),
+        c.path("M136 36 L158 30 L140 48 Z", **c.ink(BEAK)),
+        c.circle(124, 40, 4.5, **c.ink(c.PAPER, 1.5)), c.circle(125, 40, 2.5, **c.flat(c.INK)),
+        c.path("M70 86 l-6 16 M82 84 l-2 16", **c.line(c.LINE, BEAK))])
+
+
+def sandwich(x, y, w=70, rotate=0):
+    """A thick sandwich centred on (x, y), w wide: bread, lettuce, tomato, cheese."""
+    h = w * 0.55
+    bread = c.WOOD["light"]
+    out = [c.rect(-w / 2, h * 0.1, w, h * 0.38, h * 0.15, **c.ink(bread, c.THIN)),
+           c.path(f"M{fmt(-w / 2 - 4)} {fmt(h * 0.08)} q{fmt(w / 8)} {fmt(-h * 0.2)} {fmt(w / 4)} 0 "
+                  f"t{fmt(w / 4)} 0 t{fmt(w / 4)} 0 t{fmt(w / 4 + 8)} 0",
+                  **c.line(c.LINE + 1, c.NATURE["grass"])),
+           c.rect(-w / 2 + 4, -h * 0.08, w - 8, h * 0.14, 3, **c.ink(c.CLOTH["red"], 1.5)),
+           c.path(f"M{fmt(-w / 2)} {fmt(-h * 0.12)} h{fmt(w)} l-8 {fmt(h * 0.2)} Z", **c.ink(c.ACCENT["star"], 1.5)),
+           c.path(f"M{fmt(-w / 2)} {fmt(-h * 0.1)} Q{fmt(-w / 2)} {fmt(-h * 0.55)} 0 {fmt(-h * 0.55)} "
+                  f"Q{fmt(w / 2)} {fmt(-h * 0.55)} {fmt(w / 2)} {fmt(-h * 0.1)} Z", **c.ink(bread, c.THIN))]
+    return c.at(x, y, out, rotate=rotate)
+
+
+def log_seat(x, y, w, h):
+    """A sawn log lying on y, from x to x + w."""
+    return (c.rect(x, y - h, w, h, h * 0.4, **c.ink(c.WOOD["mid"])) +
+            c.ellipse(x + w, y - h / 2, h * 0.3, h / 2, **c.ink(c.WOOD["light"])) +
+            c.ellipse(x + w, y - h / 2, h * 0.14, h * 0.24, **c.line(c.THIN)) +
+            c.path(f"M{fmt(x + 20)} {fmt(y - h * 0.6)} h{fmt(w * 0.4)} M{fmt(x + w * 0.5)} {fmt(y - h * 0.3)} h{fmt(w * 0.35)}",
+                   **c.line(c.THIN)))
