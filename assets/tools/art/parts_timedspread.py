@@ -606,3 +606,90 @@ def log_seat(x, y, w, h):
             c.ellipse(x + w, y - h / 2, h * 0.14, h * 0.24, **c.line(c.THIN)) +
             c.path(f"M{fmt(x + 20)} {fmt(y - h * 0.6)} h{fmt(w * 0.4)} M{fmt(x + w * 0.5)} {fmt(y - h * 0.3)} h{fmt(w * 0.35)}",
                    **c.line(c.THIN)))
+
+
+# --- the drum and the balloons --------------------------------------------------------------
+
+def bass_drum(x, y, w, h, burst=False):
+    """A big drum on its stand in the box (x, y, w, h), its face to the viewer at the left."""
+    r = min(w * 0.4, h * 0.44)
+    cx, cy = x + r + 16, y + r + 12
+    out = []
+    for side in (-1, 1):  # the stand's legs
+        out.append(thick(f"M{fmt(cx + side * r * 0.3)} {fmt(cy + r * 0.7)} L{fmt(cx + side * r * 0.7)} {fmt(y + h - 4)}",
+                         8, c.ACCENT["metal"]))
+    out.append(c.path(f"M{fmt(cx)} {fmt(cy - r)} L{fmt(x + w - 20)} {fmt(cy - r * 0.92)} "
+                      f"Q{fmt(x + w + 10)} {fmt(cy)} {fmt(x + w - 20)} {fmt(cy + r * 0.92)} "
+                      f"L{fmt(cx)} {fmt(cy + r)} Z", **c.ink(c.CLOTH["red"])))  # the shell
+    for k in range(4):  # its gold hoops on the shell
+        xx = cx + (x + w - 20 - cx) * (k + 0.5) / 4
+        out.append(c.path(f"M{fmt(xx)} {fmt(cy - r * 0.98)} L{fmt(xx)} {fmt(cy + r * 0.98)}",
+                          **c.line(c.THIN, c.ACCENT["gold"])))
+    out.append(c.circle(cx, cy, r, **c.ink(c.CLOTH["white"])))  # the face
+    out.append(c.circle(cx, cy, r, **c.line(c.LINE + 8, c.ACCENT["gold"])))
+    out.append(c.circle(cx, cy, r + 6, **c.line(c.THIN)))
+    out.append(c.circle(cx, cy, r - 6, **c.line(c.THIN)))
+    for k in range(10):
+        a = math.radians(k * 36)
+        out.append(c.circle(cx + math.cos(a) * r, cy + math.sin(a) * r, 5, **c.ink(c.ACCENT["metal"], 1.5)))
+    out.append(c.star(cx, cy, r * 0.35, r * 0.17, points=5, **c.flat(c.CLOTH["yellow"], 0.7)))
+    if burst:
+        out.append(c.star(cx + 6, cy - 4, r * 0.75, r * 0.45, points=9, rotate=-70,
+                          **c.ink(c.INK)))
+        for k in range(9):
+            a = math.radians(k * 40 + 10)
+            out.append(c.path(f"M{fmt(cx + math.cos(a) * r * 0.55)} {fmt(cy + math.sin(a) * r * 0.55)} "
+                              f"l{fmt(math.cos(a) * 26)} {fmt(math.sin(a) * 26)} l{fmt(-math.sin(a) * 10)} {fmt(math.cos(a) * 10)} Z",
+                              **c.ink(c.CLOTH["white"], c.THIN)))
+    return "".join(out)
+
+
+def drum_face(x, y, w, h):
+    """Where bass_drum() puts the face: centre and radius."""
+    r = min(w * 0.4, h * 0.44)
+    return x + r + 16, y + r + 12, r
+
+
+def balloon(x, y, r=40, color=c.CLOTH["red"], string_to=None):
+    out = []
+    if string_to:
+        sx, sy = string_to
+        out.append(c.path(f"M{fmt(x)} {fmt(y + r * 1.15)} Q{fmt(x - 14)} {fmt((y + sy) / 2)} "
+                          f"{fmt(sx)} {fmt(sy)}", **c.line(1.8)))
+    out.append(c.ellipse(x, y, r * 0.86, r, **c.ink(color)))
+    out.append(c.path(f"M{fmt(x - 6)} {fmt(y + r * 1.2)} L{fmt(x)} {fmt(y + r * 0.98)} L{fmt(x + 6)} {fmt(y + r * 1.2)} Z",
+                      **c.ink(color, c.THIN)))
+    out.append(c.ellipse(x - r * 0.32, y - r * 0.4, r * 0.14, r * 0.24, **c.flat("#ffffff", 0.6)))
+    return "".join(out)
+
+
+def popped(x, y, r=40, color=c.CLOTH["red"], string_to=None):
+    """A balloon bursting: a bang where it was and rags of rubber flying."""
+    out = [c.burst(x, y, r * 1.1)]
+    for k in range(5):
+        a = math.radians(k * 72 + 20)
+        px, py = x + math.cos(a) * r * 1.5, y + math.sin(a) * r * 1.5
+        out.append(c.at(px, py, [c.path("M-8 -4 Q0 -10 8 -4 Q4 4 -6 6 Z", **c.ink(color, 1.5))],
+                        rotate=k * 50))
+    if string_to:
+        sx, sy = string_to
+        out.append(c.path(f"M{fmt(sx)} {fmt(sy)} q-10 -30 6 -70", **c.line(1.8)))
+    return "".join(out)
+
+
+def bunting(x0, x1, y, sag=30, n=12):
+    colors = (c.CLOTH["red"], c.CLOTH["yellow"], c.CLOTH["blue"], c.CLOTH["green"], c.CLOTH["pink"])
+    out = [c.path(f"M{fmt(x0)} {fmt(y)} Q{fmt((x0 + x1) / 2)} {fmt(y + sag * 2)} {fmt(x1)} {fmt(y)}",
+                  **c.line(c.THIN))]
+    for i in range(n):
+        t = (i + 0.5) / n
+        px = x0 + (x1 - x0) * t
+        py = y + sag * 4 * t * (1 - t)
+        out.append(c.poly([(px - 16, py), (px + 16, py), (px, py + 34)], **c.ink(colors[i % len(colors)], c.THIN)))
+    return "".join(out)
+
+
+def mallet(x0, y0, x1, y1, head=22):
+    """A drum mallet from the hand (x0, y0) to its felt head at (x1, y1)."""
+    return (thick(f"M{fmt(x0)} {fmt(y0)} L{fmt(x1)} {fmt(y1)}", 7, c.WOOD["light"]) +
+            c.circle(x1, y1, head, **c.ink(c.CLOTH["white"])))
