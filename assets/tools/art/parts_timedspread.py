@@ -693,3 +693,54 @@ def mallet(x0, y0, x1, y1, head=22):
     """A drum mallet from the hand (x0, y0) to its felt head at (x1, y1)."""
     return (thick(f"M{fmt(x0)} {fmt(y0)} L{fmt(x1)} {fmt(y1)}", 7, c.WOOD["light"]) +
             c.circle(x1, y1, head, **c.ink(c.CLOTH["white"])))
+
+
+# --- the workshop's tools -------------------------------------------------------------------
+
+def hammer(x, y, length=160, rotate=0):
+    """A hammer whose handle's middle is at (x, y), head to the right (rotate turns it)."""
+    L = length
+    return c.at(x, y, [c.rect(-L / 2, -9, L * 0.8, 18, 8, **c.ink(c.WOOD["light"])),
+                       c.path(f"M{fmt(-L / 2 + 14)} -9 v18 M{fmt(-L / 2 + 28)} -9 v18", **c.line(c.THIN)),
+                       c.rect(L * 0.22, -34, 36, 68, 6, **c.ink(c.ACCENT["metal"])),
+                       c.rect(L * 0.22 + 36, -26, 22, 52, 4, **c.ink(c.ACCENT["metal"])),
+                       c.path(f"M{fmt(L * 0.22 + 6)} -24 v48", **c.line(c.THIN, "#ffffff"))], rotate=rotate)
+
+
+def saw(x, y, length=170, rotate=0):
+    """A hand saw whose middle is at (x, y), its handle to the left, teeth down."""
+    L = length
+    teeth = " ".join(f"L{fmt(-L * 0.22 + i * 12 + 6)} 34 L{fmt(-L * 0.22 + i * 12 + 12)} 24"
+                     for i in range(int(L * 0.7 / 12)))
+    blade = c.path(f"M{fmt(-L * 0.22)} -20 L{fmt(L / 2)} 4 L{fmt(L / 2)} 24 {teeth} "
+                   f"L{fmt(-L * 0.22)} 24 Z", **c.ink(c.ACCENT["metal"]))
+    handle = c.path(f"M{fmt(-L / 2)} -28 Q{fmt(-L / 2 - 6)} 28 {fmt(-L / 2 + 10)} 34 "
+                    f"L{fmt(-L * 0.2)} 34 L{fmt(-L * 0.2)} -28 Z", **c.ink(c.CLOTH["red"]))
+    hole = c.rect(-L / 2 + 14, -14, 20, 32, 9, **c.ink(c.ROOM["wall"], c.THIN))
+    return c.at(x, y, [blade, handle, hole,
+                       c.path(f"M{fmt(-L * 0.1)} 0 L{fmt(L * 0.4)} 10", **c.line(c.THIN, "#ffffff"))],
+                rotate=rotate)
+
+
+def feather(x, y, length=170, rotate=0, color=c.CLOTH["pink"]):
+    """A long soft feather centred on (x, y), its quill to the left."""
+    L = length
+    vane = c.path(f"M{fmt(-L * 0.3)} 0 Q{fmt(0)} {fmt(-L * 0.28)} {fmt(L / 2)} {fmt(-L * 0.04)} "
+                  f"Q{fmt(L * 0.1)} {fmt(L * 0.2)} {fmt(-L * 0.3)} 0 Z", **c.ink(color))
+    barbs = "".join(c.path(f"M{fmt(-L * 0.2 + i * L * 0.12)} {fmt(-L * 0.01 * i)} "
+                           f"l{fmt(L * 0.06)} {fmt(-L * 0.1 + i * 2)} M{fmt(-L * 0.2 + i * L * 0.12)} "
+                           f"{fmt(-L * 0.01 * i)} l{fmt(L * 0.05)} {fmt(L * 0.09)}",
+                           **c.line(1.8, mix(color, c.INK, 0.3))) for i in range(6))
+    quill = c.path(f"M{fmt(-L / 2)} 6 Q{fmt(0)} {fmt(-L * 0.02)} {fmt(L * 0.48)} {fmt(-L * 0.04)}",
+                   **c.line(c.THIN + 1))
+    return c.at(x, y, [vane, barbs, quill], rotate=rotate)
+
+
+def held(x, y, tool, angle=-60):
+    """The player's hand holding a tool (already placed so that its grip lies at (x, y))."""
+    return tool + hand(x, y, 20, angle=angle, arm=110)
+
+
+def bump(x, y, r=16):
+    return (c.circle(x, y, r, **c.ink(mix(c.SKIN["light"], c.CLOTH["red"], 0.35), c.THIN)) +
+            c.ellipse(x - r * 0.3, y - r * 0.35, r * 0.25, r * 0.18, **c.flat("#ffffff", 0.6)))
