@@ -744,3 +744,91 @@ def held(x, y, tool, angle=-60):
 def bump(x, y, r=16):
     return (c.circle(x, y, r, **c.ink(mix(c.SKIN["light"], c.CLOTH["red"], 0.35), c.THIN)) +
             c.ellipse(x - r * 0.3, y - r * 0.35, r * 0.25, r * 0.18, **c.flat("#ffffff", 0.6)))
+
+
+# --- the muscle man -------------------------------------------------------------------------
+
+def strongman(x, y, height=300, bulk=1.0, arms=((20, 10), (20, 10)), seated=0.0, mood="smug",
+              skin=c.SKIN["tan"], top=c.CLOTH["red"], shorts=c.CLOTH["blue"], veins=False,
+              rotate=0):
+    """A muscle man seen from the front, standing on (x, y) (or sitting with his seat that far
+    above it: seated, in stage units), head turned a little to the right. bulk swells the
+    shoulders, arms and chest. arms: (upper, lower) angles from hanging down, outwards
+    positive, for his right (the viewer's left) then his left arm."""
+    u = height / 300.0
+    b = bulk
+    leg = 60 * u
+    torso_h = 104 * u
+    head_r = 40 * u
+    hip_y = -seated if seated else -2 * leg
+    neck_y = hip_y - torso_h
+    sh_w = 58 * u * b
+    limb = 24 * u * b
+    out = []
+    # legs: straight when standing, knees apart over a low seat when sitting
+    for side in (-1, 1):
+        hx = side * 22 * u
+        if seated:
+            kx, ky = side * 58 * u, hip_y + 8 * u
+            d = f"M{fmt(hx)} {fmt(hip_y)} L{fmt(kx)} {fmt(ky)} L{fmt(side * 62 * u)} {fmt(-6 * u)}"
+            foot = (side * 66 * u, -4 * u)
+        else:
+            d = f"M{fmt(hx)} {fmt(hip_y)} L{fmt(side * 30 * u)} {fmt(-8 * u)}"
+            foot = (side * 34 * u, -4 * u)
+        out.append(thick(d, 30 * u * min(b, 1.3), skin))
+        out.append(c.ellipse(foot[0], foot[1], 22 * u, 11 * u, **c.ink(c.CLOTH["white"])))
+    out.append(c.path(f"M{fmt(-40 * u)} {fmt(hip_y - 22 * u)} L{fmt(40 * u)} {fmt(hip_y - 22 * u)} "
+                      f"L{fmt(46 * u)} {fmt(hip_y + 14 * u)} L{fmt(-46 * u)} {fmt(hip_y + 14 * u)} Z",
+                      **c.ink(shorts)))
+    # arms behind the chest's outline, then the chest
+    ends = []
+    for side, (a1, a2) in zip((-1, 1), arms):
+        sx, sy = side * sh_w * 0.86, neck_y + 22 * u
+        r1, r2 = math.radians(a1), math.radians(a1 + a2)
+        ex, ey = sx + side * math.sin(r1) * 50 * u, sy + math.cos(r1) * 50 * u
+        hx, hy = ex + side * math.sin(r2) * 44 * u, ey + math.cos(r2) * 44 * u
+        out.append(thick(f"M{fmt(sx)} {fmt(sy)} L{fmt(ex)} {fmt(ey)} L{fmt(hx)} {fmt(hy)}", limb, skin))
+        # the biceps: a bulge on the upper arm, bigger when the arm is bent
+        bend = min(1.0, abs(a2) / 120.0)
+        mx, my = (sx + ex) / 2, (sy + ey) / 2
+        nx, ny = -(ey - sy), (ex - sx)
+        ln = math.hypot(nx, ny) or 1
+        flip = 1 if (a2 * side) < 0 else -1
+        out.append(c.circle(mx + nx / ln * limb * 0.35 * flip * side, my + ny / ln * limb * 0.35 * flip * side,
+                            limb * (0.5 + 0.3 * bend), **c.ink(skin)))
+        ends.append((hx, hy))
+    chest = (f"M{fmt(-sh_w)} {fmt(neck_y + 10 * u)} Q{fmt(0)} {fmt(neck_y - 6 * u)} {fmt(sh_w)} {fmt(neck_y + 10 * u)} "
+             f"Q{fmt(sh_w * 1.05)} {fmt(neck_y + 40 * u)} {fmt(30 * u)} {fmt(hip_y - 18 * u)} "
+             f"L{fmt(-30 * u)} {fmt(hip_y - 18 * u)} Q{fmt(-sh_w * 1.05)} {fmt(neck_y + 40 * u)} "
+             f"{fmt(-sh_w)} {fmt(neck_y + 10 * u)} Z")
+    out.append(c.path(chest, **c.ink(skin)))
+    out.append(c.path(f"M{fmt(-sh_w * 0.7)} {fmt(neck_y + 16 * u)} L{fmt(-sh_w * 0.55)} {fmt(neck_y + 58 * u)} "
+                      f"L{fmt(sh_w * 0.55)} {fmt(neck_y + 58 * u)} L{fmt(sh_w * 0.7)} {fmt(neck_y + 16 * u)} "
+                      f"Q{fmt(0)} {fmt(neck_y + 40 * u)} {fmt(-sh_w * 0.7)} {fmt(neck_y + 16 * u)} Z",
+                      **c.ink(top)))  # a tight little vest
+    out.append(c.path(f"M0 {fmt(neck_y + 62 * u)} V{fmt(hip_y - 24 * u)} "
+                      f"M{fmt(-14 * u)} {fmt(neck_y + 76 * u)} h{fmt(28 * u)} "
+                      f"M{fmt(-14 * u)} {fmt(neck_y + 90 * u)} h{fmt(28 * u)}", **c.line(c.THIN)))
+    for side, (hx, hy) in zip((-1, 1), ends):
+        out.append(c.circle(hx, hy, limb * 0.62, **c.ink(skin)))
+    out.append(c.rect(-16 * u * b, neck_y - 14 * u, 32 * u * b, 22 * u, 6 * u, **c.ink(skin, c.THIN)))
+    out.append(c.head(4 * u, neck_y - head_r * 0.8, head_r, mood, skin, "short", c.HAIR["black"]))
+    if veins:
+        for side, (hx, hy) in zip((-1, 1), ends):
+            out.append(c.path(f"M{fmt(hx - 10 * u)} {fmt(hy + 24 * u)} q6 -8 0 -16 q-6 -8 2 -14",
+                              **c.line(c.THIN, c.CLOTH["red"])))
+    return c.at(x, y, [c.at(0, 0, out, rotate=rotate)])
+
+
+def tiny_stool(x, y, w=60, h=44, broken=False):
+    """A very small stool standing on y, its seat centred on x."""
+    out = []
+    if broken:
+        out.append(c.at(x - w * 0.6, y - 6, [c.rect(-w / 2, -8, w, 14, 5, **c.ink(c.WOOD["mid"]))], rotate=-25))
+        for k, (dx, a) in enumerate(((-10, 70), (20, -40), (44, 15))):
+            out.append(c.at(x + dx, y - 6, [c.rect(-4, -h * 0.4, 8, h * 0.8, 3, **c.ink(c.WOOD["dark"], c.THIN))], rotate=a))
+        return "".join(out)
+    for dx in (-w * 0.32, w * 0.32):
+        out.append(thick(f"M{fmt(x + dx * 0.7)} {fmt(y - h + 8)} L{fmt(x + dx)} {fmt(y)}", 6, c.WOOD["dark"]))
+    out.append(c.rect(x - w / 2, y - h - 4, w, 14, 6, **c.ink(c.WOOD["mid"])))
+    return "".join(out)
