@@ -110,8 +110,8 @@ def named(name):
     return lambda child: child.get("name") == name
 
 
-def labelled(text):
-    return lambda child: child.get("label") == text or child.get("name") == text
+def placed(rect):
+    return lambda child: child.get("picture") == list(rect)
 
 
 # --- keys and hints -------------------------------------------------------------------------
@@ -832,3 +832,82 @@ def tiny_stool(x, y, w=60, h=44, broken=False):
         out.append(thick(f"M{fmt(x + dx * 0.7)} {fmt(y - h + 8)} L{fmt(x + dx)} {fmt(y)}", 6, c.WOOD["dark"]))
     out.append(c.rect(x - w / 2, y - h - 4, w, 14, 6, **c.ink(c.WOOD["mid"])))
     return "".join(out)
+
+
+# --- the spider and its web -----------------------------------------------------------------
+
+def spider(x, y, s=1.0, mood="calm", fangs=False):
+    """A round spider whose body is centred on (x, y), eight bent legs, big eyes."""
+    out = []
+    for side in (-1, 1):
+        for k in range(4):
+            a = math.radians(-50 + k * 30)
+            kx, ky = side * 34 * math.cos(a) * 1.3, 34 * math.sin(a) * 1.1 - 14
+            fx, fy = side * (52 + 6 * k), 26 + k * 8 - 20
+            out.append(thick(f"M{fmt(side * 14)} {fmt(k * 6 - 6)} L{fmt(kx)} {fmt(ky)} L{fmt(fx)} {fmt(fy + 20)}",
+                             5, c.CLOTH["black"]))
+    out.append(c.ellipse(0, -4, 30, 26, **c.ink(c.CLOTH["black"])))
+    out.append(c.ellipse(-10, -14, 7, 5, **c.flat("#ffffff", 0.25)))
+    big = 1.35 if mood in ("shock", "angry") else 1.0
+    for ex in (-10, 10):
+        out.append(c.ellipse(ex, -6, 7 * big, 9 * big, **c.ink(c.PAPER, 1.5)))
+        out.append(c.circle(ex + 1.5, -4, 3.6, **c.flat(c.INK)))
+    if mood == "angry":
+        out.append(c.path("M-18 -20 L-4 -14 M18 -20 L4 -14", **c.line(c.THIN + 0.5, c.PAPER)))
+    if fangs:
+        out.append(c.path("M-7 10 l3 10 l3 -10 M1 10 l3 10 l3 -10", **c.ink(c.PAPER, 1.5)))
+    else:
+        out.append(c.path("M-7 10 q7 6 14 0", **c.line(c.THIN, c.PAPER)))
+    return c.at(x, y, out, scale=s)
+
+
+def thread(x, y0, y1):
+    return (c.path(f"M{fmt(x)} {fmt(y0)} V{fmt(y1)}", **c.line(4.5, c.INK)) +
+            c.path(f"M{fmt(x)} {fmt(y0)} V{fmt(y1)}", **c.line(2, c.CLOTH["white"])))
+
+
+def web(cx, cy, rx, ry, spokes=10, rings=4):
+    """A cobweb spread over an oval: spokes and a sagging spiral."""
+    color = c.CLOTH["white"]
+    out = []
+    pts = [(cx + math.cos(math.radians(k * 360 / spokes)) * rx, cy + math.sin(math.radians(k * 360 / spokes)) * ry)
+           for k in range(spokes)]
+    for px, py in pts:
+        out.append(c.path(f"M{fmt(cx)} {fmt(cy)} L{fmt(px)} {fmt(py)}", **c.line(2.5, c.INK)))
+        out.append(c.path(f"M{fmt(cx)} {fmt(cy)} L{fmt(px)} {fmt(py)}", **c.line(1.5, color)))
+    for r in range(1, rings + 1):
+        t = r / (rings + 0.3)
+        d = ""
+        for k in range(spokes + 1):
+            px, py = pts[k % spokes]
+            qx, qy = cx + (px - cx) * t, cy + (py - cy) * t
+            if k == 0:
+                d = f"M{fmt(qx)} {fmt(qy)}"
+            else:
+                ppx, ppy = pts[(k - 1) % spokes]
+                mx = cx + ((px + ppx) / 2 - cx) * t * 0.9
+                my = cy + ((py + ppy) / 2 - cy) * t * 0.9
+                d += f" Q{fmt(mx)} {fmt(my)} {fmt(qx)} {fmt(qy)}"
+        out.append(c.path(d, **c.line(2.5, c.INK)))
+        out.append(c.path(d, **c.line(1.5, color)))
+    return "".join(out)
+
+
+def bed(x, y, w, h, color=c.CLOTH["blue"]):
+    """A long bed: the mattress top at y, from x to x + w, on short legs, a headboard at the
+    right end."""
+    return "".join([
+        c.rect(x + w - 30, y - 150, 40, 150 + h, 12, **c.ink(c.WOOD["mid"])),
+        c.rect(x - 10, y - 60, 34, 60 + h, 10, **c.ink(c.WOOD["mid"])),
+        c.rect(x, y, w, h * 0.5, 10, **c.ink(c.CLOTH["white"])),
+        c.rect(x, y + h * 0.45, w, h * 0.35, 8, **c.ink(c.WOOD["dark"])),
+        c.rect(x + 20, y + h * 0.8, 24, h * 0.2, 4, **c.ink(c.WOOD["dark"])),
+        c.rect(x + w - 60, y + h * 0.8, 24, h * 0.2, 4, **c.ink(c.WOOD["dark"]))])
+
+
+def blanket(x0, x1, y, h=46, color=c.CLOTH["blue"]):
+    """A blanket over a lying body: its top edge bulging up between x0 and x1 on the line y."""
+    return (c.path(f"M{fmt(x0)} {fmt(y + 10)} Q{fmt(x0 + 10)} {fmt(y - h)} {fmt((x0 + x1) / 2)} {fmt(y - h)} "
+                   f"Q{fmt(x1 - 10)} {fmt(y - h)} {fmt(x1)} {fmt(y + 10)} Z", **c.ink(color)) +
+            c.path(f"M{fmt(x1 - 30)} {fmt(y - h + 10)} Q{fmt(x1 - 20)} {fmt(y - 10)} {fmt(x1 - 10)} {fmt(y + 6)}",
+                   **c.line(c.THIN)))
