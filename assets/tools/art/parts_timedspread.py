@@ -911,3 +911,88 @@ def blanket(x0, x1, y, h=46, color=c.CLOTH["blue"]):
                    f"Q{fmt(x1 - 10)} {fmt(y - h)} {fmt(x1)} {fmt(y + 10)} Z", **c.ink(color)) +
             c.path(f"M{fmt(x1 - 30)} {fmt(y - h + 10)} Q{fmt(x1 - 20)} {fmt(y - 10)} {fmt(x1 - 10)} {fmt(y + 6)}",
                    **c.line(c.THIN)))
+
+
+# --- the grill and the sun ------------------------------------------------------------------
+
+def sun(cx, cy, r, heat=0, mood="happy"):
+    """The sun with a face; heat 0 (warm yellow), 1 (hot orange) or 2 (blazing red, flames)."""
+    fill = (c.ACCENT["star"], c.CLOTH["orange"], c.CLOTH["red"])[heat]
+    ray = (c.ACCENT["star"], c.ACCENT["star"], c.CLOTH["orange"])[heat]
+    out = []
+    n = 12 if heat < 2 else 16
+    for k in range(n):
+        a = math.radians(k * 360 / n)
+        r0, r1 = r * 1.08, r * (1.35 + 0.12 * heat + (0.12 if k % 2 and heat == 2 else 0))
+        w = r * 0.12
+        px, py = -math.sin(a) * w, math.cos(a) * w
+        out.append(c.poly([(cx + math.cos(a) * r0 + px, cy + math.sin(a) * r0 + py),
+                           (cx + math.cos(a) * r1, cy + math.sin(a) * r1),
+                           (cx + math.cos(a) * r0 - px, cy + math.sin(a) * r0 - py)], **c.ink(ray, c.THIN)))
+    out.append(c.circle(cx, cy, r, **c.ink(fill)))
+    er = r * 0.09
+    for ex in (-0.3, 0.3):
+        if mood == "happy":
+            out.append(c.path(f"M{fmt(cx + ex * r - er)} {fmt(cy - r * 0.12)} q{fmt(er)} {fmt(-er * 1.4)} {fmt(er * 2)} 0",
+                              **c.line(c.LINE)))
+        else:
+            out.append(c.ellipse(cx + ex * r, cy - r * 0.12, er, er * 1.3, **c.ink(c.PAPER, c.THIN)))
+            out.append(c.circle(cx + ex * r, cy - r * 0.1, er * 0.55, **c.flat(c.INK)))
+            out.append(c.path(f"M{fmt(cx + ex * r - er * 1.6 * (1 if ex < 0 else -1))} {fmt(cy - r * 0.34)} "
+                              f"L{fmt(cx + ex * r + er * 1.6 * (1 if ex < 0 else -1))} {fmt(cy - r * 0.26)}",
+                              **c.line(c.LINE)))
+    if mood == "happy":
+        out.append(c.path(f"M{fmt(cx - r * 0.3)} {fmt(cy + r * 0.2)} Q{fmt(cx)} {fmt(cy + r * 0.5)} "
+                          f"{fmt(cx + r * 0.3)} {fmt(cy + r * 0.2)}", **c.line(c.LINE)))
+    else:
+        out.append(c.path(f"M{fmt(cx - r * 0.3)} {fmt(cy + r * 0.22)} Q{fmt(cx)} {fmt(cy + r * 0.5)} "
+                          f"{fmt(cx + r * 0.3)} {fmt(cy + r * 0.22)} Z", **c.ink(BLOOD, c.THIN)))
+    out.append(c.ellipse(cx - r * 0.5, cy + r * 0.18, r * 0.12, r * 0.07, **c.flat(c.CLOTH["red"], 0.4)))
+    out.append(c.ellipse(cx + r * 0.5, cy + r * 0.18, r * 0.12, r * 0.07, **c.flat(c.CLOTH["red"], 0.4)))
+    return "".join(out)
+
+
+def sausage(x, y, length=60, rotate=0, burst=False):
+    color = mix(c.CLOTH["red"], c.WOOD["mid"], 0.45)
+    if burst:
+        return c.at(x, y, [c.path(f"M{fmt(-length / 2)} 0 q8 -14 {fmt(length * 0.35)} -4 l8 8 l6 -10 l8 10 "
+                                  f"q6 10 {fmt(length * 0.2)} 6 q-10 12 {fmt(-length * 0.7)} 2 Z", **c.ink(color, c.THIN)),
+                           c.path("M-6 -2 l4 -8 l4 8", **c.line(c.THIN, c.CLOTH["yellow"]))], rotate=rotate)
+    return c.at(x, y, [c.rect(-length / 2, -9, length, 18, 9, **c.ink(color, c.THIN)),
+                       c.path(f"M{fmt(-length * 0.3)} -2 h{fmt(length * 0.5)}", **c.line(1.5, "#ffffff"))],
+                rotate=rotate)
+
+
+def grill(x, y, w, h, flames=0, sausages="whole"):
+    """A round barbecue in the box (x, y, w, h): its grate near the top with sausages on it,
+    its bowl, three legs. flames 0, 1 (flaring) or 2 (big)."""
+    cx = x + w / 2
+    top = y + h * 0.34
+    out = []
+    if flames:
+        for k in range(5):
+            fx = cx - w * 0.36 + k * w * 0.18
+            fh = h * (0.35 + 0.2 * (k % 2)) * (1.6 if flames == 2 else 1.0)
+            out.append(c.path(f"M{fmt(fx - 20)} {fmt(top)} Q{fmt(fx - 24)} {fmt(top - fh * 0.5)} {fmt(fx)} {fmt(top - fh)} "
+                              f"Q{fmt(fx + 24)} {fmt(top - fh * 0.5)} {fmt(fx + 20)} {fmt(top)} Z", **c.ink(c.CLOTH["orange"], c.THIN)))
+            out.append(c.path(f"M{fmt(fx - 10)} {fmt(top)} Q{fmt(fx - 10)} {fmt(top - fh * 0.3)} {fmt(fx)} {fmt(top - fh * 0.55)} "
+                              f"Q{fmt(fx + 10)} {fmt(top - fh * 0.3)} {fmt(fx + 10)} {fmt(top)} Z", **c.flat(c.ACCENT["star"])))
+    for dx in (-0.32, 0.0, 0.32):
+        out.append(thick(f"M{fmt(cx + dx * w * 0.6)} {fmt(top + h * 0.3)} L{fmt(cx + dx * w)} {fmt(y + h - 4)}", 7, c.CLOTH["black"]))
+    out.append(c.path(f"M{fmt(x + 8)} {fmt(top)} Q{fmt(cx)} {fmt(top + h * 0.6)} {fmt(x + w - 8)} {fmt(top)} Z",
+                      **c.ink(c.CLOTH["black"])))
+    out.append(c.rect(x + 2, top - 6, w - 4, 12, 5, **c.ink(c.ACCENT["metal"], c.THIN)))
+    if sausages == "whole":
+        for k in range(4):
+            out.append(sausage(cx - w * 0.3 + k * w * 0.2, top - 12, w * 0.16, rotate=80 + k * 6))
+    elif sausages == "burst":
+        for k, (dx, dy, a) in enumerate(((-0.45, -0.9, -40), (-0.1, -1.3, 20), (0.25, -1.1, 70), (0.5, -0.7, 120))):
+            out.append(sausage(cx + dx * w, top + dy * h, w * 0.22, rotate=a, burst=True))
+        out.append(c.burst(cx, top - 16, 34))
+    return "".join(out)
+
+
+def tongs(x, y, length=80, rotate=0):
+    return c.at(x, y, [c.path(f"M0 0 L{fmt(length)} -6 M0 0 L{fmt(length)} 6", **c.line(c.LINE + 1, c.INK)),
+                       c.path(f"M0 0 L{fmt(length)} -6 M0 0 L{fmt(length)} 6", **c.line(c.THIN, c.ACCENT["metal"]))],
+                rotate=rotate)
