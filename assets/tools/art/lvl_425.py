@@ -28,12 +28,13 @@ back = [c.room(1280, 720, wall=c.ROOM["wall2"], floor=c.WOOD["light"], floor_y=F
 s.picture("back", back, name="back")
 for f in (1, 2, 3, 4):
     s.blank(frames=f)
-# The win: fireworks go off over his head.
+# The win: fireworks go off over his head; a finger at the strip's end asks for the last tap.
 strip = s.file.pictures("lvl_425", frames=5)[0]
 strip["drawing"] = s.draw("fireworks", (120, 80, 1040, 50), [
     p.firework(x, 105, 22, color) for x, color in
     ((300, c.CLOTH["red"]), (480, c.CLOTH["blue"]), (800, c.CLOTH["green"]), (980, c.CLOTH["pink"]))] +
-    [c.star(x, 100, 10, **c.ink(c.ACCENT["star"], c.THIN)) for x in (390, 640, 890)])
+    [c.star(x, 100, 10, **c.ink(c.ACCENT["star"], c.THIN)) for x in (390, 640, 890)] +
+    [p.tap_gesture(1120, 126, scale=0.4)])
 strip["label"] = ""
 
 KNEES = ((20, -15), (20, -15))

@@ -996,3 +996,51 @@ def tongs(x, y, length=80, rotate=0):
     return c.at(x, y, [c.path(f"M0 0 L{fmt(length)} -6 M0 0 L{fmt(length)} 6", **c.line(c.LINE + 1, c.INK)),
                        c.path(f"M0 0 L{fmt(length)} -6 M0 0 L{fmt(length)} 6", **c.line(c.THIN, c.ACCENT["metal"]))],
                 rotate=rotate)
+
+
+# --- the toilet and the water gun ------------------------------------------------------------
+
+def toilet(x, y, w, h, spray=False):
+    """A toilet in the box (x, y, w, h), seen from the side, facing left: its cistern at the
+    back (right), the bowl, the lid up. spray: a fountain shooting out of the bowl."""
+    out = []
+    bx, by = x + w * 0.45, y + h * 0.62  # the bowl's rim
+    out.append(c.rect(x + w * 0.6, y + h * 0.18, w * 0.36, h * 0.36, 14, **c.ink(c.CLOTH["white"])))  # cistern
+    out.append(c.rect(x + w * 0.56, y + h * 0.14, w * 0.44, h * 0.06, 6, **c.ink(c.CLOTH["white"])))
+    out.append(c.rect(x + w * 0.66, y + h * 0.26, w * 0.16, h * 0.03, 4, **c.ink(c.ACCENT["metal"], c.THIN)))
+    out.append(c.rect(x + w * 0.62, y + h * 0.26, w * 0.06, h * 0.42, 8, **c.ink(c.CLOTH["white"], c.THIN)))  # lid up
+    out.append(c.path(f"M{fmt(x + w * 0.3)} {fmt(y + h - 4)} L{fmt(x + w * 0.62)} {fmt(y + h - 4)} "
+                      f"L{fmt(x + w * 0.58)} {fmt(by + h * 0.12)} L{fmt(x + w * 0.36)} {fmt(by + h * 0.12)} Z",
+                      **c.ink(c.CLOTH["white"])))  # the foot
+    out.append(c.path(f"M{fmt(x + 4)} {fmt(by)} L{fmt(x + w * 0.64)} {fmt(by)} "
+                      f"Q{fmt(x + w * 0.64)} {fmt(by + h * 0.2)} {fmt(x + w * 0.34)} {fmt(by + h * 0.2)} "
+                      f"Q{fmt(x + 8)} {fmt(by + h * 0.18)} {fmt(x + 4)} {fmt(by)} Z", **c.ink(c.CLOTH["white"])))
+    out.append(c.rect(x, by - 8, w * 0.66, 14, 7, **c.ink(c.ACCENT["glass"], c.THIN)))  # the seat
+    if spray:
+        water = c.ACCENT["water"]
+        out.append(c.path(f"M{fmt(bx - 30)} {fmt(by)} Q{fmt(bx - 40)} {fmt(y + h * 0.1)} {fmt(bx - 10)} {fmt(y - h * 0.25)} "
+                          f"Q{fmt(bx + 20)} {fmt(y + h * 0.1)} {fmt(bx + 30)} {fmt(by)} Z", **c.ink(water, c.THIN)))
+        out.append(c.blob(bx - 10, y - h * 0.3, 70, 36, seed=3, **c.ink(water, c.THIN)))
+        for k in range(9):
+            a = math.radians(200 + k * 17)
+            out.append(c.drop(bx - 10 + math.cos(a) * 150, y - h * 0.2 + math.sin(a) * 90 + 140, 9, water))
+    return "".join(out)
+
+
+def water_gun(x, y, s=1.0, rotate=0, squirt=0):
+    """A bright toy water gun, its grip at (x, y), its nozzle to the right; squirt: the length
+    of a jet of water out of it."""
+    out = [c.rect(-10, -34, 86, 30, 12, **c.ink(c.CLOTH["orange"])),
+           c.rect(76, -26, 22, 12, 4, **c.ink(c.CLOTH["yellow"], c.THIN)),
+           c.rect(-6, -8, 26, 40, 8, **c.ink(c.CLOTH["orange"])),
+           c.circle(30, -48, 16, **c.ink(c.ACCENT["water"], c.THIN)),
+           c.path("M22 -4 q4 14 14 10", **c.line(c.THIN))]
+    if squirt:
+        out.append(thick(f"M98 -20 Q{fmt(98 + squirt / 2)} -30 {fmt(98 + squirt)} -16", 8, c.ACCENT["water"]))
+    return c.at(x, y, out, scale=s, rotate=rotate)
+
+
+def stretched(x, y, sx, sy, parts):
+    """Parts drawn standing on (0, 0), pulled to sx wide and sy tall about the feet at (x, y)."""
+    body = parts if isinstance(parts, str) else "".join(parts)
+    return c.group([body], f"translate({fmt(float(x))} {fmt(float(y))}) scale({fmt(float(sx))} {fmt(float(sy))})")
