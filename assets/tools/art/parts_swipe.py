@@ -600,3 +600,15 @@ def carrot(x, y, s=1.0, rotate=0, mood="sleep", limbs=False):
               c.path("M-10 14 h8 M4 30 h8 M-6 44 h6", **c.line(c.THIN)),
               veg_face(0, 8, 16, mood)]
     return c.at(x, y, parts, scale=s, rotate=rotate)
+
+
+def shout_bubble(cx, cy, rx, ry, tail, n=22, fill=c.PAPER):
+    """A jagged bubble round (cx, cy) for a yell, its tail's tip at tail."""
+    pts = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        k = 1.0 if i % 2 == 0 else 0.84
+        pts.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
+    tx, ty = tail
+    return (c.poly([(cx - rx * 0.5, cy + ry * 0.2), tail, (cx - rx * 0.25, cy + ry * 0.5)], **c.ink(fill)) +
+            c.poly(pts, **c.ink(fill)))
