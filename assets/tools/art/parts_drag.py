@@ -1,0 +1,357 @@
+"""Shared parts of the drag-and-swipe scenes (play positions 8, 15, 16, 18, 26 and 34), built from
+cartoon.py's primitives, palette and line weights.
+
+Most of these scenes show a frame's moment only by words on a strip at the top; a scene like that
+gets one picture of its own per frame (add_layer), over the fixed pictures and under the zones,
+that takes no presses and draws what happens on that frame.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+import cartoon as c  # noqa: E402
+
+W, H = 1280, 800
+HINT_YELLOW = "#fff3a0"
+
+
+# --- placing ---------------------------------------------------------------------------------
+
+def local(rect, parts):
+    """Parts drawn in stage units, moved into the picture whose rectangle is rect."""
+    return c.at(-rect[0], -rect[1], parts if isinstance(parts, list) else [parts])
+
+
+def mix(a, b, t=0.5):
+    """A tint between two palette colours (t = 0: a, 1: b)."""
+    pa = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    pb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(pa, pb))
+
+
+def dims(height=300, build="normal"):
+    """The body measures that cartoon.figure() uses for a figure of this height and build."""
+    u = height / 300.0
+    kid = build == "kid"
+    return dict(u=u, head_r=(54 if kid else 46) * u, leg=(44 if kid else 62) * u,
+                torso_h=(74 if kid else 100) * u,
+                torso_w={"thin": 56, "normal": 70, "big": 110, "kid": 60}[build] * u,
+                arm1=50 * u, arm2=46 * u)
+
+
+def hip_y(height=300, build="normal", pose="stand"):
+    d = dims(height, build)
+    if pose == "sit":
+        return -d["leg"] * 1.1
+    if pose == "crouch":
+        return -d["leg"]
+    return -2 * d["leg"] - 6 * d["u"]
+
+
+def head_of(x, y, height=300, build="normal", pose="stand", facing=1):
+    """Centre and radius of the head that cartoon.figure() draws for these arguments."""
+    d = dims(height, build)
+    neck = hip_y(height, build, pose) - d["torso_h"]
+    return x + facing * 6 * d["u"], y + neck - d["head_r"] * 0.85, d["head_r"]
+
+
+def shoulder_of(x, y, height=300, build="normal", pose="stand", facing=1, front=True):
+    d = dims(height, build)
+    sy = hip_y(height, build, pose) - d["torso_h"] + 14 * d["u"]
+    return x + facing * (1 if front else -1) * d["torso_w"] * 0.32, y + sy
+
+
+def ik(ox, oy, tx, ty, l1, l2, bend=1):
+    """Joint angles (upper, lower) in cartoon.figure()'s sense (0 hanging down, 90 to the front)
+    for a limb from (ox, oy) whose end reaches (tx, ty); bend picks the side of the middle joint."""
+    dx, dy = tx - ox, ty - oy
+    d = max(1e-6, min(math.hypot(dx, dy), (l1 + l2) * 0.999))
+    base = math.degrees(math.atan2(dx, dy))
+    cos_a = max(-1.0, min(1.0, (l1 * l1 + d * d - l2 * l2) / (2 * l1 * d)))
+    a1 = base + bend * math.degrees(math.acos(cos_a))
+    r1 = math.radians(a1)
+    kx, ky = ox + math.sin(r1) * l1, oy + math.cos(r1) * l1
+    a_end = math.degrees(math.atan2(tx - kx, ty - ky))
+    return a1, a_end - a1
+
+
+def reaching(x, y, height=300, build="normal", pose="stand", hands=None, feet=None,
+             bends=((-1, -1), (1, 1)), **kw):
+    """cartoon.figure() with its hands (back, front) and feet (back, front) put on points (stage
+    units, figure facing right); a None keeps the pose's own limb."""
+    d = dims(height, build)
+    p = c.POSES[pose]
+    arms, legs = list(p["arms"]), list(p["legs"])
+    hy = y + hip_y(height, build, pose)
+    for i, target in enumerate(hands or (None, None)):
+        if target is not None:
+            sx, sy = shoulder_of(x, y, height, build, pose, front=(i == 1))
+            arms[i] = ik(sx, sy, target[0], target[1], d["arm1"], d["arm2"], bends[0][i])
+    for i, target in enumerate(feet or (None, None)):
+        if target is not None:
+            lx = x + (1 if i == 1 else -1) * d["torso_w"] * 0.22
+            legs[i] = ik(lx, hy, target[0], target[1], d["leg"], d["leg"], bends[1][i])
+    return c.figure(x, y, height, pose=pose, arms=tuple(arms), legs=tuple(legs), build=build, **kw)
+
+
+# --- the asset file ----------------------------------------------------------------------------
+
+def add_layer(clip, symbol, frames, before, name="scene", rect=(0, 0, W, H)):
+    """Makes sure the symbol holds a picture of its own on these frames, just under the child
+    named before; it takes no presses, so the zones and the background keep theirs."""
+    children = clip.symbol(symbol)["children"]
+    for child in children:
+        if child.get("name") == name and child.get("frames") == frames:
+            return child
+    at = next(i for i, ch in enumerate(children) if ch.get("name") == before)
+    child = {"picture": list(rect), "name": name, "frames": frames, "mouse": False, "label": ""}
+    children.insert(at, child)
+    return child
+
+
+def nothing(folder, w, h):
+    """A drawing that shows nothing: a picture that stands empty on a frame."""
+    return c.write(f"{folder}/nothing_{w}x{h}.svg", w, h, [])
+
+
+# --- effects -----------------------------------------------------------------------------------
+
+def sparkle(x, y, r, color=c.ACCENT["star"]):
+    return c.star(x, y, r, r * 0.3, points=4, **c.ink(color, c.THIN))
+
+
+def splash(x, y, w, color=c.ACCENT["water"], up=1.0):
+    """Water thrown up from (x, y): a crown of drops about w wide."""
+    out = []
+    for i, k in enumerate((-1, -0.55, -0.15, 0.2, 0.6, 1)):
+        dx = k * w / 2
+        dy = -(0.55 + 0.45 * math.cos(k * 1.4)) * w * 0.45 * up
+        out.append(c.drop(x + dx, y + dy, 7 + 3 * (i % 2), color))
+    out.append(c.blob(x, y, w * 0.45, w * 0.09, seed=4, **c.ink(color, c.THIN)))
+    return "".join(out)
+
+
+def sound_waves(x, y, r=24, count=3, angle=0, spread=70, width=c.THIN):
+    """Arcs opening away from (x, y) along angle (0: to the right)."""
+    out = []
+    for i in range(count):
+        rr = r * (1 + 0.6 * i)
+        a0, a1 = math.radians(angle - spread / 2), math.radians(angle + spread / 2)
+        out.append(c.path(f"M{c.fmt(x + rr * math.cos(a0))} {c.fmt(y + rr * math.sin(a0))} "
+                          f"A{c.fmt(rr)} {c.fmt(rr)} 0 0 1 {c.fmt(x + rr * math.cos(a1))} "
+                          f"{c.fmt(y + rr * math.sin(a1))}", **c.line(width)))
+    return "".join(out)
+
+
+def bubbles(x0, y0, x1, y1, n=12, seed=1, r=(6, 16)):
+    """Soap bubbles scattered over a box."""
+    out = []
+    for i in range(n):
+        fx = (math.sin(seed * 7.1 + i * 12.9898) * 43758.5453) % 1
+        fy = (math.sin(seed * 3.3 + i * 78.233) * 12345.678) % 1
+        rr = r[0] + (r[1] - r[0]) * ((i * 0.37 + seed * 0.11) % 1)
+        cx, cy = x0 + (x1 - x0) * fx, y0 + (y1 - y0) * fy
+        out.append(c.circle(cx, cy, rr, fill=c.ACCENT["glass"], fill_opacity=0.55, stroke=c.INK,
+                            stroke_width=c.THIN - 0.5))
+        out.append(c.circle(cx - rr * 0.35, cy - rr * 0.35, rr * 0.22, **c.flat("#ffffff")))
+    return "".join(out)
+
+
+def foam(cx, cy, w, h, seed=1, color=c.CLOTH["white"]):
+    """A heap of soap foam: overlapping puffs about w by h around (cx, cy)."""
+    out = []
+    n = max(3, int(w / 45))
+    for row in range(2):
+        for i in range(n - row):
+            fx = (i + 0.5 + row * 0.5) / n - 0.5
+            px = cx + fx * w * 0.9
+            py = cy + (0.2 - 0.45 * row) * h + 0.12 * h * math.sin(seed + i * 2.1)
+            rr = w / n * (0.7 + 0.15 * math.sin(seed * 3 + i))
+            out.append(c.blob(px, py, rr, rr * 0.85, wobble=0.08, seed=seed + i + row * 5,
+                              **c.ink(color, c.THIN)))
+    return "".join(out)
+
+
+def snowflake(x, y, r):
+    out = []
+    for k in range(3):
+        a = math.radians(k * 60)
+        out.append(c.path(f"M{c.fmt(x - r * math.cos(a))} {c.fmt(y - r * math.sin(a))} "
+                          f"L{c.fmt(x + r * math.cos(a))} {c.fmt(y + r * math.sin(a))}",
+                          **c.line(c.THIN, c.INK)))
+    return "".join(out)
+
+
+def confetti(x0, y0, x1, y1, n=16, seed=3):
+    cols = [c.CLOTH["red"], c.CLOTH["yellow"], c.CLOTH["blue"], c.CLOTH["green"], c.CLOTH["pink"]]
+    out = []
+    for i in range(n):
+        fx = (math.sin(seed * 5.7 + i * 12.9898) * 43758.5453) % 1
+        fy = (math.sin(seed * 1.9 + i * 78.233) * 24634.6345) % 1
+        out.append(c.at(x0 + (x1 - x0) * fx, y0 + (y1 - y0) * fy,
+                        [c.rect(-6, -3, 12, 6, 1, **c.ink(cols[i % len(cols)], 1.5))],
+                        rotate=(i * 47) % 180))
+    return "".join(out)
+
+
+def clap(x, y, s=1.0, skin=c.SKIN["light"]):
+    """Two hands meeting, with little lines: applause."""
+    return c.at(x, y, [c.circle(-9, 0, 12, **c.ink(skin)), c.circle(9, -2, 12, **c.ink(skin)),
+                       c.path("M-6 -22 L-10 -32 M6 -24 L10 -34 M0 -26 L0 -38", **c.line())],
+                scale=s)
+
+
+# --- hints -------------------------------------------------------------------------------------
+
+def hint_strip(w, h, *parts):
+    """The hint's yellow strip with its gestures at its ends, the middle kept for the words."""
+    return [c.rect(2, 2, w - 4, h - 4, 20, **c.ink(HINT_YELLOW))] + list(parts)
+
+
+def tap_icon(x, y, scale=0.5):
+    """A finger tapping at (x, y)."""
+    return c.pointing_hand(x, y, angle=-25, scale=scale) + c.tap_marks(x, y + 2, 10)
+
+
+def dots(x, y, n, gap=16, r=5, color=c.ACCENT["pow"]):
+    """n taps, one after another: a row of dots."""
+    return "".join(c.circle(x + i * gap, y, r, **c.ink(color, 1.5)) for i in range(n))
+
+
+def swipe_icon(x, y, dx, dy, scale=0.5, both=False):
+    """A finger at (x, y) sliding by (dx, dy) along a yellow arrow; both: the arrow both ways."""
+    out = []
+    if both:
+        out.append(c.arrow(x, y, x - dx, y - dy, width=8))
+    out.append(c.arrow(x, y, x + dx, y + dy, width=8))
+    out.append(c.pointing_hand(x, y, angle=-25, scale=scale))
+    return "".join(out)
+
+
+# --- people's things ---------------------------------------------------------------------------
+
+def cap(cx, cy, r, color=c.CLOTH["blue"], badge=c.ACCENT["gold"], facing=1):
+    """A peaked cap on a head of radius r at (cx, cy)."""
+    f = facing
+    return (c.path(f"M{c.fmt(cx - f * r * 0.95)} {c.fmt(cy - r * 0.35)} Q{c.fmt(cx)} {c.fmt(cy - r * 1.45)} "
+                   f"{c.fmt(cx + f * r * 0.95)} {c.fmt(cy - r * 0.35)} Z", **c.ink(color)) +
+            c.path(f"M{c.fmt(cx + f * r * 0.2)} {c.fmt(cy - r * 0.38)} L{c.fmt(cx + f * r * 1.35)} "
+                   f"{c.fmt(cy - r * 0.25)} L{c.fmt(cx + f * r * 0.3)} {c.fmt(cy - r * 0.2)} Z",
+                   **c.ink(c.CLOTH["black"], c.THIN)) +
+            c.circle(cx + f * r * 0.15, cy - r * 0.8, r * 0.14, **c.ink(badge, c.THIN)))
+
+
+def helmet(cx, cy, r, color=c.CLOTH["red"], facing=1):
+    f = facing
+    return (c.path(f"M{c.fmt(cx - f * r * 1.05)} {c.fmt(cy - r * 0.05)} Q{c.fmt(cx - f * r * 0.9)} "
+                   f"{c.fmt(cy - r * 1.35)} {c.fmt(cx + f * r * 0.25)} {c.fmt(cy - r * 1.12)} "
+                   f"Q{c.fmt(cx + f * r * 1.1)} {c.fmt(cy - r * 0.9)} {c.fmt(cx + f * r * 1.05)} "
+                   f"{c.fmt(cy - r * 0.3)} Z", **c.ink(color)) +
+            c.path(f"M{c.fmt(cx - f * r * 0.5)} {c.fmt(cy - r * 1.05)} Q{c.fmt(cx + f * r * 0.2)} "
+                   f"{c.fmt(cy - r * 1.25)} {c.fmt(cx + f * r * 0.8)} {c.fmt(cy - r * 0.75)}",
+                   **c.line(c.THIN, c.CLOTH["white"])))
+
+
+def whistle(x, y, s=1.0, angle=0):
+    """A whistle whose mouthpiece is at (x, y), pointing back along angle 0 (to the left)."""
+    return c.at(x, y, [c.rect(-26, -6, 22, 12, 3, **c.ink(c.ACCENT["metal"], c.THIN)),
+                       c.circle(-30, 4, 11, **c.ink(c.ACCENT["metal"], c.THIN)),
+                       c.circle(-30, 4, 3, **c.flat(c.INK))], scale=s, rotate=angle)
+
+
+def ladle(x, y, angle=0, length=110, color=c.ACCENT["metal"]):
+    """A ladle held at (x, y), its bowl length away along angle (0: straight up)."""
+    return c.at(x, y, [c.rect(-5, -length, 10, length + 8, 5, **c.ink(color, c.THIN)),
+                       c.path(f"M-22 {-length} a22 20 0 0 0 44 0 Z", **c.ink(color, c.THIN))],
+                rotate=angle)
+
+
+def feather(x, y, length=60, angle=0, color=c.CLOTH["white"]):
+    """A feather whose quill end is at (x, y), lying along angle (0: to the right)."""
+    L = length
+    return c.at(x, y, [c.path(f"M0 0 Q{c.fmt(L * 0.4)} {c.fmt(-L * 0.32)} {c.fmt(L)} {c.fmt(-L * 0.1)} "
+                              f"Q{c.fmt(L * 0.55)} {c.fmt(L * 0.18)} 0 0 Z", **c.ink(color, c.THIN)),
+                       c.path(f"M0 0 Q{c.fmt(L * 0.5)} {c.fmt(-L * 0.08)} {c.fmt(L * 0.95)} {c.fmt(-L * 0.1)}",
+                              **c.line(1.5))], rotate=angle)
+
+
+# --- vehicles ----------------------------------------------------------------------------------
+
+def bike_geometry(x, ground, s=1.0):
+    """Points of the bicycle standing with its wheels on ground, x halfway between them."""
+    R = 44 * s
+    return dict(R=R, rear=(x - 76 * s, ground - R), front=(x + 76 * s, ground - R),
+                crank=(x - 4 * s, ground - R + 2 * s), saddle=(x - 36 * s, ground - R - 84 * s),
+                bar=(x + 58 * s, ground - R - 96 * s))
+
+
+def bike(x, ground, s=1.0, color=c.CLOTH["red"], spin=False):
+    g = bike_geometry(x, ground, s)
+    R = g["R"]
+    out = []
+    for hub in (g["rear"], g["front"]):
+        out.append(c.circle(hub[0], hub[1], R, **c.ink(c.CLOTH["black"])))
+        out.append(c.circle(hub[0], hub[1], R - 8 * s, **c.ink(c.ACCENT["glass"], c.THIN)))
+        for k in range(4):
+            a = math.radians(k * 45 + (22 if spin else 0))
+            out.append(c.path(f"M{c.fmt(hub[0] - math.cos(a) * (R - 9 * s))} "
+                              f"{c.fmt(hub[1] - math.sin(a) * (R - 9 * s))} "
+                              f"L{c.fmt(hub[0] + math.cos(a) * (R - 9 * s))} "
+                              f"{c.fmt(hub[1] + math.sin(a) * (R - 9 * s))}", **c.line(1.5)))
+        out.append(c.circle(hub[0], hub[1], 5 * s, **c.ink(c.ACCENT["metal"], c.THIN)))
+    rx, ry = g["rear"]
+    fx, fy = g["front"]
+    kx, ky = g["crank"]
+    sx, sy = g["saddle"]
+    bx, by = g["bar"]
+    head = (bx - 8 * s, by + 26 * s)  # the top of the fork
+    frame = (f"M{c.fmt(rx)} {c.fmt(ry)} L{c.fmt(kx)} {c.fmt(ky)} L{c.fmt(sx + 4 * s)} {c.fmt(sy + 10 * s)} "
+             f"L{c.fmt(rx)} {c.fmt(ry)} M{c.fmt(sx + 4 * s)} {c.fmt(sy + 10 * s)} L{c.fmt(head[0])} "
+             f"{c.fmt(head[1])} L{c.fmt(kx)} {c.fmt(ky)} M{c.fmt(head[0])} {c.fmt(head[1])} "
+             f"L{c.fmt(fx)} {c.fmt(fy)}")
+    out.append(c.path(frame, fill="none", stroke=c.INK, stroke_width=10 * s + 2 * c.LINE,
+                      stroke_linejoin="round", stroke_linecap="round"))
+    out.append(c.path(frame, fill="none", stroke=color, stroke_width=10 * s, stroke_linejoin="round",
+                      stroke_linecap="round"))
+    out.append(c.path(f"M{c.fmt(head[0])} {c.fmt(head[1])} L{c.fmt(bx)} {c.fmt(by)} "
+                      f"l{c.fmt(-16 * s)} {c.fmt(-4 * s)}", **c.line(c.LINE + 2)))
+    out.append(c.rect(sx - 20 * s, sy - 2 * s, 40 * s, 12 * s, 6 * s, **c.ink(c.CLOTH["black"], c.THIN)))
+    out.append(c.circle(kx, ky, 10 * s, **c.ink(c.ACCENT["metal"], c.THIN)))
+    return "".join(out)
+
+
+def rider(x, ground, s=1.0, mood="happy", lean=10, hands="bar", spin=False, bike_color=c.CLOTH["red"],
+          pedal=0, **kw):
+    """A rider on a bicycle whose wheels stand on ground (a bicycle about 250 * s long).
+    hands: "bar" (both on the handlebar), "up" (no hands, cheering) or "wave" (the front one
+    waving). lean: degrees the rider leans forward; pedal turns the cranks."""
+    g = bike_geometry(x, ground, s)
+    height = 250 * s
+    d = dims(height)
+    hx, hy = g["saddle"][0], g["saddle"][1] - 4 * s
+    lean_r = math.radians(lean)
+
+    def to_local(px, py):  # from the stage into the leaning figure, whose hip is at (0, 0)
+        dx, dy = px - hx, py - hy
+        return (dx * math.cos(lean_r) + dy * math.sin(lean_r),
+                -dx * math.sin(lean_r) + dy * math.cos(lean_r))
+
+    kx, ky = g["crank"]
+    a = math.radians(pedal)
+    pedals = [(kx - math.cos(a) * 18 * s, ky + math.sin(a) * 18 * s),
+              (kx + math.cos(a) * 18 * s, ky - math.sin(a) * 18 * s)]
+    feet = [to_local(*p) for p in pedals]
+    legs = tuple(ik((1 if i else -1) * d["torso_w"] * 0.22, 0, feet[i][0], feet[i][1], d["leg"],
+                    d["leg"], 1) for i in range(2))
+    bar = to_local(g["bar"][0] - 8 * s, g["bar"][1] - 2 * s)
+    feet_y = -hip_y(height, pose="sit")
+
+    def arm(front):
+        sx, sy = shoulder_of(0, feet_y, height, pose="sit", front=front)
+        return ik(sx, sy, bar[0], bar[1], d["arm1"], d["arm2"], -1)
+
+    arms = {"bar": (arm(False), arm(True)), "up": ((165, 10), (150, 20)),
+            "wave": (arm(False), (150, 35))}[hands]
+    fig = c.figure(0, feet_y, height, pose="sit", arms=arms, legs=legs, mood=mood, **kw)
+    return bike(x, ground, s, bike_color, spin) + c.at(hx, hy, [fig], rotate=lean)
