@@ -77,12 +77,12 @@ def ik(ox, oy, tx, ty, l1, l2, bend=1):
 
 
 def reaching(x, y, height=300, build="normal", pose="stand", hands=None, feet=None,
-             bends=((-1, -1), (1, 1)), **kw):
+             bends=((-1, -1), (1, 1)), arms=None, legs=None, **kw):
     """cartoon.figure() with its hands (back, front) and feet (back, front) put on points (stage
-    units, figure facing right); a None keeps the pose's own limb."""
+    units, figure facing right); a None keeps the limb of arms/legs or of the pose."""
     d = dims(height, build)
     p = c.POSES[pose]
-    arms, legs = list(p["arms"]), list(p["legs"])
+    arms, legs = list(arms or p["arms"]), list(legs or p["legs"])
     hy = y + hip_y(height, build, pose)
     for i, target in enumerate(hands or (None, None)):
         if target is not None:
@@ -355,3 +355,62 @@ def rider(x, ground, s=1.0, mood="happy", lean=10, hands="bar", spin=False, bike
             "wave": (arm(False), (150, 35))}[hands]
     fig = c.figure(0, feet_y, height, pose="sit", arms=arms, legs=legs, mood=mood, **kw)
     return bike(x, ground, s, bike_color, spin) + c.at(hx, hy, [fig], rotate=lean)
+
+
+def car(x, y, w, h, color=c.CLOTH["blue"], driver="", spin=False):
+    """A car seen from the side in the box (x, y, w, h), its front to the left and its wheels on
+    the box's bottom; driver: parts drawn in the front window, behind its frame."""
+    r = h * 0.17
+    body_top, body_bottom = y + h * 0.42, y + h - r * 0.55
+    cab = [(x + w * 0.24, body_top), (x + w * 0.34, y + h * 0.06), (x + w * 0.74, y + h * 0.06),
+           (x + w * 0.86, body_top)]
+    out = [c.shadow(x + w / 2, y + h - 2, w * 0.5, 10),
+           c.poly(cab, **c.ink(color)),
+           c.poly([(x + w * 0.29, body_top - 4), (x + w * 0.365, y + h * 0.13), (x + w * 0.53, y + h * 0.13),
+                   (x + w * 0.53, body_top - 4)], **c.ink(c.ACCENT["glass"], c.THIN)),
+           c.poly([(x + w * 0.57, body_top - 4), (x + w * 0.57, y + h * 0.13), (x + w * 0.72, y + h * 0.13),
+                   (x + w * 0.8, body_top - 4)], **c.ink(c.ACCENT["glass"], c.THIN)),
+           driver,
+           c.rect(x, body_top, w, body_bottom - body_top, h * 0.12, **c.ink(color)),
+           c.path(f"M{c.fmt(x + w * 0.55)} {c.fmt(body_top + 8)} V{c.fmt(body_bottom - 10)}", **c.line()),
+           c.rect(x + w * 0.6, body_top + 16, 26, 7, 3, **c.ink(c.ACCENT["metal"], c.THIN)),
+           c.rect(x + w * 0.34, body_top + 16, 26, 7, 3, **c.ink(c.ACCENT["metal"], c.THIN)),
+           c.ellipse(x + 12, body_top + 24, 10, 13, **c.ink(c.ACCENT["star"], c.THIN)),  # headlight
+           c.rect(x + w - 12, body_top + 14, 10, 22, 3, **c.ink(c.CLOTH["red"], c.THIN)),
+           c.rect(x - 4, body_bottom - 26, w * 0.16, 14, 6, **c.ink(c.ACCENT["metal"], c.THIN)),
+           c.rect(x + w * 0.86, body_bottom - 26, w * 0.15, 14, 6, **c.ink(c.ACCENT["metal"], c.THIN))]
+    for wx in (x + w * 0.2, x + w * 0.8):
+        out.append(c.circle(wx, y + h - r, r, **c.ink(c.CLOTH["black"])))
+        out.append(c.circle(wx, y + h - r, r * 0.5, **c.ink(c.ACCENT["metal"], c.THIN)))
+        a = 30 if spin else 0
+        out.append(c.at(wx, y + h - r, [c.path(f"M{c.fmt(-r * 0.5)} 0 H{c.fmt(r * 0.5)} M0 {c.fmt(-r * 0.5)} "
+                                               f"V{c.fmt(r * 0.5)}", **c.line())], rotate=a))
+    return "".join(out)
+
+
+def bucket(x, ground, w=90, h=80, color=c.CLOTH["blue"], fill=0.0, tilt=0, handle_up=True):
+    """A bucket standing on ground at x (its middle); fill from 0 (empty) to 1 (foam heaped high)
+    and beyond (overflowing). tilt turns it about its bottom."""
+    parts = []
+    if fill > 0:
+        parts.append(foam(0, -h + 4 - 10 * min(fill, 1.5), w * (0.8 + 0.3 * min(fill, 1.5)),
+                          20 + 40 * min(fill, 1.5), seed=int(fill * 10) + 1))
+    parts += [c.path(f"M{c.fmt(-w / 2)} {c.fmt(-h)} L{c.fmt(-w * 0.38)} 0 H{c.fmt(w * 0.38)} "
+                     f"L{c.fmt(w / 2)} {c.fmt(-h)} Z", **c.ink(color)),
+              c.ellipse(0, -h, w / 2, 8, **c.ink(mix(color, "#ffffff", 0.3), c.THIN)),
+              c.path(f"M{c.fmt(-w * 0.44)} {c.fmt(-h * 0.55)} H{c.fmt(w * 0.44)}", **c.line())]
+    if fill > 0:
+        parts.append(foam(0, -h - 2, w * 0.9, 18, seed=int(fill * 7) + 3))
+    if handle_up:
+        parts.append(c.path(f"M{c.fmt(-w / 2 + 4)} {c.fmt(-h + 2)} Q0 {c.fmt(-h * 1.9)} {c.fmt(w / 2 - 4)} "
+                            f"{c.fmt(-h + 2)}", **c.line(c.THIN, c.INK)))
+    return c.at(x, ground, parts, rotate=tilt)
+
+
+def soap_bottle(x, y, s=1.0, angle=0, color=c.CLOTH["pink"]):
+    """A squeezy bottle of soap, its nozzle at (x, y), pointing along angle (0: straight down)."""
+    return c.at(x, y, [c.rect(-4, -14, 8, 14, 2, **c.ink(c.CLOTH["white"], c.THIN)),
+                       c.rect(-16, -72, 32, 60, 10, **c.ink(color)),
+                       c.rect(-10, -54, 20, 22, 4, **c.ink(c.CLOTH["white"], c.THIN)),
+                       c.circle(0, -43, 5, **c.ink(c.ACCENT["glass"], 1.5))],
+                scale=s, rotate=angle)
