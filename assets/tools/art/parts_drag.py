@@ -414,3 +414,108 @@ def soap_bottle(x, y, s=1.0, angle=0, color=c.CLOTH["pink"]):
                        c.rect(-10, -54, 20, 22, 4, **c.ink(c.CLOTH["white"], c.THIN)),
                        c.circle(0, -43, 5, **c.ink(c.ACCENT["glass"], 1.5))],
                 scale=s, rotate=angle)
+
+
+# --- furniture and household things --------------------------------------------------------------
+
+def wardrobe(x, y, w, h, color=c.WOOD["mid"], open_=False, inside=""):
+    """A two-door wardrobe in the box (x, y, w, h), standing on its bottom edge. Open, its doors
+    swing out past its sides and inside shows (parts drawn over its dark back)."""
+    top = 26
+    out = [c.shadow(x + w / 2, y + h, w * 0.55, 10),
+           c.rect(x - 8, y, w + 16, top, 6, **c.ink(c.WOOD["dark"])),
+           c.rect(x, y + top, w, h - top - 14, 4, **c.ink(color)),
+           c.rect(x + 14, y + h - 16, 22, 16, 3, **c.ink(c.WOOD["dark"], c.THIN)),
+           c.rect(x + w - 36, y + h - 16, 22, 16, 3, **c.ink(c.WOOD["dark"], c.THIN))]
+    body = (x + 10, y + top + 10, w - 20, h - top - 40)
+    if not open_:
+        mid = x + w / 2
+        for dx0 in (body[0], mid + 2):
+            out.append(c.rect(dx0, body[1], body[2] / 2 - 2, body[3], 4, **c.ink(c.WOOD["light"], c.THIN)))
+            out.append(c.rect(dx0 + 18, body[1] + 20, body[2] / 2 - 38, body[3] * 0.38, 4,
+                              **c.line(c.THIN, c.WOOD["dark"])))
+            out.append(c.rect(dx0 + 18, body[1] + 40 + body[3] * 0.38, body[2] / 2 - 38, body[3] * 0.42, 4,
+                              **c.line(c.THIN, c.WOOD["dark"])))
+        out.append(c.circle(mid - 14, y + h * 0.52, 7, **c.ink(c.ACCENT["gold"], c.THIN)))
+        out.append(c.circle(mid + 14, y + h * 0.52, 7, **c.ink(c.ACCENT["gold"], c.THIN)))
+        return "".join(out)
+    bx, by, bw, bh = body
+    out.append(c.rect(bx, by, bw, bh, 4, **c.ink(mix(c.WOOD["dark"], c.INK, 0.45), c.THIN)))
+    out.append(c.path(f"M{c.fmt(bx + 8)} {c.fmt(by + 30)} H{c.fmt(bx + bw - 8)}", **c.line(c.LINE + 2, c.ACCENT["metal"])))
+    out.append(inside)
+    for side in (-1, 1):  # the doors, swung open towards you
+        hinge = bx if side < 0 else bx + bw
+        out.append(c.poly([(hinge, by - 4), (hinge + side * 64, by - 26), (hinge + side * 64, by + bh + 26),
+                           (hinge, by + bh + 4)], **c.ink(c.WOOD["light"])))
+        out.append(c.circle(hinge + side * 50, by + bh * 0.52, 6, **c.ink(c.ACCENT["gold"], c.THIN)))
+    return "".join(out)
+
+
+def hanger(x, y, s=1.0):
+    return c.at(x, y, [c.path("M0 0 v-10 a6 6 0 1 1 6 -6 M0 0 L-24 14 H24 Z", **c.line(c.THIN, c.ACCENT["metal"]))],
+                scale=s)
+
+
+def garment(x, y, kind, color, s=1.0, rotate=0):
+    """A piece of clothing laid flat around (x, y): shirt, dress, trousers or sock."""
+    if kind == "shirt":
+        d = "M-20 -30 L-44 -18 L-36 2 L-24 -4 V34 H24 V-4 L36 2 L44 -18 L20 -30 Q0 -18 -20 -30 Z"
+    elif kind == "dress":
+        d = "M-14 -36 L-22 -30 L-18 -8 L-38 36 H38 L18 -8 L22 -30 L14 -36 Q0 -26 -14 -36 Z"
+    elif kind == "trousers":
+        d = "M-22 -34 H22 L26 36 H6 L0 -6 L-6 36 H-26 Z"
+    else:
+        d = "M-8 -22 H8 V8 Q8 18 -2 18 H-18 Q-26 18 -26 10 Q-26 2 -16 2 H-8 Z"
+    return c.at(x, y, [c.path(d, **c.ink(color, c.THIN))], scale=s, rotate=rotate)
+
+
+LAUNDRY = (("shirt", c.CLOTH["blue"]), ("dress", c.CLOTH["pink"]), ("trousers", c.CLOTH["denim"]),
+           ("sock", c.CLOTH["red"]), ("shirt", c.CLOTH["yellow"]), ("dress", c.CLOTH["teal"]),
+           ("shirt", c.CLOTH["white"]), ("trousers", c.CLOTH["khaki"]), ("sock", c.CLOTH["green"]),
+           ("shirt", c.CLOTH["orange"]), ("dress", c.CLOTH["purple"]))
+
+
+def laundry_heap(x0, x1, ground, height, seed=1):
+    """A heap of crumpled clothes on ground, highest in its middle."""
+    out = []
+    n = 22
+    for i in range(n):
+        fx = ((i * 0.618 + seed * 0.31) % 1)
+        fy = ((i * 0.381 + seed * 0.17) % 1)
+        x = x0 + 30 + (x1 - x0 - 60) * fx
+        bulge = 1 - abs(2 * fx - 1) ** 1.6
+        y = ground - 24 - (height - 40) * bulge * fy
+        kind, color = LAUNDRY[(i + seed) % len(LAUNDRY)]
+        out.append(garment(x, y, kind, color, 1.0 + 0.2 * ((i * 7) % 3), rotate=(i * 67 + seed * 11) % 360))
+    return "".join(out)
+
+
+def ironing_board(x, top, w, ground, color=c.CLOTH["teal"], legs=True):
+    """An ironing board whose cover lies at top, from x to x + w, its nose to the right."""
+    out = []
+    if legs:
+        out.append(c.path(f"M{c.fmt(x + w * 0.25)} {c.fmt(top + 10)} L{c.fmt(x + w * 0.7)} {c.fmt(ground)} "
+                          f"M{c.fmt(x + w * 0.7)} {c.fmt(top + 10)} L{c.fmt(x + w * 0.25)} {c.fmt(ground)}",
+                          **c.line(c.LINE + 3, c.ACCENT["metal"])))
+        out.append(c.path(f"M{c.fmt(x + w * 0.25)} {c.fmt(top + 10)} L{c.fmt(x + w * 0.7)} {c.fmt(ground)} "
+                          f"M{c.fmt(x + w * 0.7)} {c.fmt(top + 10)} L{c.fmt(x + w * 0.25)} {c.fmt(ground)}",
+                          **c.line(c.THIN, c.INK)))
+    out.append(c.path(f"M{c.fmt(x)} {c.fmt(top)} H{c.fmt(x + w - 40)} Q{c.fmt(x + w + 6)} {c.fmt(top + 8)} "
+                      f"{c.fmt(x + w - 40)} {c.fmt(top + 16)} H{c.fmt(x)} Z", **c.ink(color)))
+    return "".join(out)
+
+
+def iron(x, y, s=1.0, rotate=0, hot=True):
+    """An iron whose sole's middle is at (x, y), its point to the right."""
+    parts = [c.path("M-52 0 H48 Q40 -34 -10 -40 H-52 Z", **c.ink(c.CLOTH["red"])),
+             c.path("M-54 0 H50 L46 8 H-54 Z", **c.ink(c.ACCENT["metal"], c.THIN)),
+             c.path("M-42 -40 Q-40 -70 -10 -68 H10 Q22 -66 18 -40", **c.line(c.LINE + 6, c.INK)),
+             c.path("M-42 -40 Q-40 -70 -10 -68 H10 Q22 -66 18 -40", **c.line(c.LINE + 1, c.CLOTH["black"])),
+             c.circle(-20, -20, 6, **c.ink(c.ACCENT["star"] if hot else c.CLOTH["grey"], 1.5))]
+    return c.at(x, y, parts, scale=s, rotate=rotate)
+
+
+def exclaim(x, y, s=1.0, color=c.CLOTH["red"]):
+    """A drawn exclamation mark: noticed!"""
+    return c.at(x, y, [c.path("M-6 -44 H6 L3 -10 H-3 Z", **c.ink(color, c.THIN)),
+                       c.circle(0, 0, 6, **c.ink(color, c.THIN))], scale=s)
