@@ -77,22 +77,28 @@ def ik(ox, oy, tx, ty, l1, l2, bend=1):
 
 
 def reaching(x, y, height=300, build="normal", pose="stand", hands=None, feet=None,
-             bends=((-1, -1), (1, 1)), arms=None, legs=None, **kw):
+             bends=((-1, -1), (1, 1)), arms=None, legs=None, facing=1, **kw):
     """cartoon.figure() with its hands (back, front) and feet (back, front) put on points (stage
-    units, figure facing right); a None keeps the limb of arms/legs or of the pose."""
+    units); a None keeps the limb of arms/legs or of the pose."""
     d = dims(height, build)
     p = c.POSES[pose]
     arms, legs = list(arms or p["arms"]), list(legs or p["legs"])
     hy = y + hip_y(height, build, pose)
-    for i, target in enumerate(hands or (None, None)):
+
+    def mirrored(points):  # worked out facing right
+        return [None if t is None else (x + facing * (t[0] - x), t[1]) for t in points or (None, None)]
+
+    hands, feet = mirrored(hands), mirrored(feet)
+    for i, target in enumerate(hands):
         if target is not None:
             sx, sy = shoulder_of(x, y, height, build, pose, front=(i == 1))
             arms[i] = ik(sx, sy, target[0], target[1], d["arm1"], d["arm2"], bends[0][i])
-    for i, target in enumerate(feet or (None, None)):
+    for i, target in enumerate(feet):
         if target is not None:
             lx = x + (1 if i == 1 else -1) * d["torso_w"] * 0.22
             legs[i] = ik(lx, hy, target[0], target[1], d["leg"], d["leg"], bends[1][i])
-    return c.figure(x, y, height, pose=pose, arms=tuple(arms), legs=tuple(legs), build=build, **kw)
+    return c.figure(x, y, height, pose=pose, arms=tuple(arms), legs=tuple(legs), build=build,
+                    facing=facing, **kw)
 
 
 # --- the asset file ----------------------------------------------------------------------------
@@ -519,3 +525,86 @@ def exclaim(x, y, s=1.0, color=c.CLOTH["red"]):
     """A drawn exclamation mark: noticed!"""
     return c.at(x, y, [c.path("M-6 -44 H6 L3 -10 H-3 Z", **c.ink(color, c.THIN)),
                        c.circle(0, 0, 6, **c.ink(color, c.THIN))], scale=s)
+
+
+def chair(x, seat, ground, w=90, color=c.WOOD["mid"], back_side=1):
+    """A kitchen chair, its seat at height seat around x, its back on back_side (1: right)."""
+    bx = x + back_side * (w / 2 - 8)
+    return "".join([
+        c.rect(bx - 8, seat - 130, 16, 130, 4, **c.ink(color, c.THIN)),
+        c.rect(bx - 8 - back_side * 6, seat - 130, 24, 20, 4, **c.ink(color, c.THIN)),
+        c.rect(x - w / 2, seat, w, 14, 4, **c.ink(color)),
+        c.rect(x - w / 2 + 4, seat + 14, 12, ground - seat - 14, 3, **c.ink(color, c.THIN)),
+        c.rect(x + w / 2 - 16, seat + 14, 12, ground - seat - 14, 3, **c.ink(color, c.THIN))])
+
+
+def fridge(x, y, w, h, open_=False, blast=False):
+    """A tall fridge in the box (x, y, w, h); open, its door swings to the left and shows its
+    shelves; blast adds the icy wind that comes out."""
+    out = [c.shadow(x + w / 2, y + h, w * 0.55, 9),
+           c.rect(x, y, w, h, 18, **c.ink(c.CLOTH["white"]))]
+    if not open_:
+        out += [c.path(f"M{x} {y + h * 0.34} H{x + w}", **c.line()),
+                c.rect(x + 16, y + 40, 12, 70, 6, **c.ink(c.ACCENT["metal"], c.THIN)),
+                c.rect(x + 16, y + h * 0.34 + 30, 12, 110, 6, **c.ink(c.ACCENT["metal"], c.THIN)),
+                c.circle(x + w * 0.6, y + h * 0.5, 12, **c.ink(c.CLOTH["red"], c.THIN)),  # magnets
+                c.rect(x + w * 0.45, y + h * 0.6, 50, 60, 2, **c.ink(c.PAPER, c.THIN)),
+                c.path(f"M{x + w * 0.45 + 8} {y + h * 0.6 + 18} h30 m-30 12 h34 m-34 12 h22",
+                       **c.line(1.5, c.CLOTH["blue"]))]
+        return "".join(out)
+    inner = mix(c.ACCENT["glass"], "#ffffff", 0.4)
+    out.append(c.rect(x + 10, y + 10, w - 20, h - 20, 12, **c.ink(inner, c.THIN)))
+    for k in range(1, 5):
+        sy = y + k * h / 5
+        out.append(c.path(f"M{x + 12} {sy} H{x + w - 12}", **c.line(c.THIN, c.ACCENT["metal"])))
+    foods = [(x + 40, y + h / 5 - 18, c.CLOTH["red"]), (x + 100, y + h / 5 - 22, c.CLOTH["yellow"]),
+             (x + 60, y + 2 * h / 5 - 20, c.NATURE["leaf"]), (x + 130, y + 2 * h / 5 - 16, c.CLOTH["orange"]),
+             (x + 50, y + 3 * h / 5 - 22, c.CLOTH["white"]), (x + 120, y + 4 * h / 5 - 20, c.CLOTH["pink"])]
+    for fx, fy, col in foods:
+        out.append(c.blob(fx, fy, 20, 16, seed=int(fx) % 7, **c.ink(col, c.THIN)))
+    out.append(c.poly([(x, y + 6), (x - 70, y - 20), (x - 70, y + h + 16), (x, y + h - 6)],
+                      **c.ink(c.CLOTH["white"])))
+    out.append(c.rect(x - 56, y + 60, 10, 80, 5, **c.ink(c.ACCENT["metal"], c.THIN)))
+    if blast:
+        for k in range(5):
+            yy = y + 70 + k * 70
+            out.append(c.path(f"M{x + w - 30} {yy} q60 -20 120 0 t120 0", **c.line(c.LINE, c.ACCENT["water"])))
+        for k, (sx, sy) in enumerate(((x + w + 40, y + 50), (x + w + 90, y + 160), (x + w + 20, y + 260),
+                                      (x + w + 110, y + 330), (x + 60, y - 30), (x + w - 20, y + 400))):
+            out.append(snowflake(sx, sy, 12 + 3 * (k % 2)))
+    return "".join(out)
+
+
+def ice_block(x, ground, w, h):
+    """A see-through block of ice standing on ground around x (drawn over what is frozen in it)."""
+    return "".join([c.rect(x - w / 2, ground - h, w, h, 14, fill=c.ACCENT["glass"], fill_opacity=0.55,
+                           stroke=c.INK, stroke_width=c.LINE),
+                    c.path(f"M{c.fmt(x - w / 2 + 16)} {c.fmt(ground - h + 20)} l26 0 M{c.fmt(x - w / 2 + 14)} "
+                           f"{c.fmt(ground - h + 36)} l12 0 M{c.fmt(x + w / 2 - 20)} {c.fmt(ground - 30)} l-30 -30",
+                           **c.line(c.LINE, "#ffffff"))])
+
+
+def toilet(x, ground, s=1.0, color=c.CLOTH["white"]):
+    """A toilet standing on ground, its bowl to the left of its cistern at x."""
+    return c.at(x, ground, [c.rect(-10, -150, 44, 90, 8, **c.ink(color)),
+                            c.path("M-70 -62 H20 Q20 -20 -10 -10 L-4 0 H-44 L-40 -12 Q-70 -24 -70 -62 Z",
+                                   **c.ink(color)),
+                            c.rect(-76, -70, 96, 12, 6, **c.ink(c.ACCENT["metal"], c.THIN)),
+                            c.rect(2, -144, 16, 8, 3, **c.ink(c.ACCENT["metal"], 1.5))], scale=s)
+
+
+def stove(x, ground, w=170, h=230, pot=True, steaming=True):
+    out = [c.rect(x, ground - h, w, h, 8, **c.ink(c.CLOTH["white"])),
+           c.rect(x + 14, ground - h + 60, w - 28, h - 80, 6, **c.ink(c.CLOTH["grey"], c.THIN)),
+           c.rect(x + 26, ground - h + 78, w - 52, 50, 4, **c.ink(mix(c.CLOTH["grey"], c.INK, 0.5), c.THIN)),
+           c.rect(x - 6, ground - h, w + 12, 14, 4, **c.ink(c.CLOTH["black"], c.THIN))]
+    for k in range(3):
+        out.append(c.circle(x + 30 + k * 28, ground - h + 36, 8, **c.ink(c.CLOTH["black"], 1.5)))
+    if pot:
+        px = x + w / 2
+        out += [c.rect(px - 50, ground - h - 70, 100, 70, 10, **c.ink(c.CLOTH["red"])),
+                c.rect(px - 62, ground - h - 64, 14, 10, 4, **c.ink(c.CLOTH["red"], c.THIN)),
+                c.rect(px + 48, ground - h - 64, 14, 10, 4, **c.ink(c.CLOTH["red"], c.THIN))]
+        if steaming:
+            out += [c.steam(px - 20, ground - h - 80, 40), c.steam(px + 18, ground - h - 86, 46)]
+    return "".join(out)
