@@ -608,3 +608,34 @@ def stove(x, ground, w=170, h=230, pot=True, steaming=True):
         if steaming:
             out += [c.steam(px - 20, ground - h - 80, 40), c.steam(px + 18, ground - h - 86, 46)]
     return "".join(out)
+
+
+def ribbon(hand, d, color=c.CLOTH["pink"]):
+    """A gymnast's ribbon: a short stick held at hand, then the ribbon along the path d (SVG path
+    commands that start where the stick ends)."""
+    hx, hy = hand
+    stick_end = (hx + 34, hy - 26)
+    return "".join([c.path(f"M{c.fmt(hx)} {c.fmt(hy)} L{c.fmt(stick_end[0])} {c.fmt(stick_end[1])}",
+                           **c.line(c.LINE + 1, c.WOOD["light"])),
+                    c.path(f"M{c.fmt(stick_end[0])} {c.fmt(stick_end[1])} {d}", **c.line(c.LINE + 8, c.INK)),
+                    c.path(f"M{c.fmt(stick_end[0])} {c.fmt(stick_end[1])} {d}", **c.line(c.LINE + 2, color))])
+
+
+def spiral(cx, cy, r0, r1, turns=2.5, squash=0.45, steps=60):
+    """Path commands for a spiral around (cx, cy) from radius r0 out to r1, flattened."""
+    out = []
+    for i in range(steps + 1):
+        t = i / steps
+        a = t * turns * 2 * math.pi
+        r = r0 + (r1 - r0) * t
+        out.append(f"L{c.fmt(cx + r * math.cos(a))} {c.fmt(cy - t * r1 * 1.4 + r * squash * math.sin(a))}")
+    return " ".join(out)
+
+
+def balance_beam(x, top, w, ground, color=c.WOOD["light"]):
+    return "".join([c.shadow(x + w / 2, ground, w * 0.5, 10),
+                    c.path(f"M{c.fmt(x + 50)} {c.fmt(top + 18)} L{c.fmt(x + 30)} {c.fmt(ground)} M{c.fmt(x + 50)} "
+                           f"{c.fmt(top + 18)} L{c.fmt(x + 70)} {c.fmt(ground)} M{c.fmt(x + w - 50)} {c.fmt(top + 18)} "
+                           f"L{c.fmt(x + w - 30)} {c.fmt(ground)} M{c.fmt(x + w - 50)} {c.fmt(top + 18)} "
+                           f"L{c.fmt(x + w - 70)} {c.fmt(ground)}", **c.line(c.LINE + 4, c.ACCENT["metal"])),
+                    c.rect(x, top, w, 20, 8, **c.ink(color))])
