@@ -240,12 +240,12 @@ def swipe_icon(x, y, dx, dy, scale=0.5, both=False):
 def cap(cx, cy, r, color=c.CLOTH["blue"], badge=c.ACCENT["gold"], facing=1):
     """A peaked cap on a head of radius r at (cx, cy)."""
     f = facing
-    return (c.path(f"M{c.fmt(cx - f * r * 0.95)} {c.fmt(cy - r * 0.35)} Q{c.fmt(cx)} {c.fmt(cy - r * 1.45)} "
-                   f"{c.fmt(cx + f * r * 0.95)} {c.fmt(cy - r * 0.35)} Z", **c.ink(color)) +
-            c.path(f"M{c.fmt(cx + f * r * 0.2)} {c.fmt(cy - r * 0.38)} L{c.fmt(cx + f * r * 1.35)} "
-                   f"{c.fmt(cy - r * 0.25)} L{c.fmt(cx + f * r * 0.3)} {c.fmt(cy - r * 0.2)} Z",
+    return (c.path(f"M{c.fmt(cx - f * r * 1.02)} {c.fmt(cy - r * 0.4)} Q{c.fmt(cx - f * r * 0.2)} "
+                   f"{c.fmt(cy - r * 2.0)} {c.fmt(cx + f * r * 0.98)} {c.fmt(cy - r * 0.5)} Z", **c.ink(color)) +
+            c.path(f"M{c.fmt(cx + f * r * 0.3)} {c.fmt(cy - r * 0.52)} L{c.fmt(cx + f * r * 1.4)} "
+                   f"{c.fmt(cy - r * 0.42)} L{c.fmt(cx + f * r * 0.4)} {c.fmt(cy - r * 0.34)} Z",
                    **c.ink(c.CLOTH["black"], c.THIN)) +
-            c.circle(cx + f * r * 0.15, cy - r * 0.8, r * 0.14, **c.ink(badge, c.THIN)))
+            c.circle(cx + f * r * 0.1, cy - r * 0.95, r * 0.14, **c.ink(badge, c.THIN)))
 
 
 def helmet(cx, cy, r, color=c.CLOTH["red"], facing=1):
@@ -639,3 +639,48 @@ def balance_beam(x, top, w, ground, color=c.WOOD["light"]):
                            f"L{c.fmt(x + w - 30)} {c.fmt(ground)} M{c.fmt(x + w - 50)} {c.fmt(top + 18)} "
                            f"L{c.fmt(x + w - 70)} {c.fmt(ground)}", **c.line(c.LINE + 4, c.ACCENT["metal"])),
                     c.rect(x, top, w, 20, 8, **c.ink(color))])
+
+
+def leaning(hx, hy, height=300, lean=0, pose="sit", hands=(None, None), build="normal", **kw):
+    """A figure facing right whose hip is at (hx, hy), its body turned forward by lean degrees
+    about the hip; hands (back, front) reach points of the stage."""
+    r = math.radians(lean)
+    below = -hip_y(height, build, pose)
+
+    def to_local(px, py):  # into the figure drawn with its hip at (0, 0)
+        dx, dy = px - hx, py - hy
+        return dx * math.cos(r) + dy * math.sin(r), -dx * math.sin(r) + dy * math.cos(r)
+
+    targets = tuple(None if t is None else to_local(*t) for t in hands)
+    fig = reaching(0, below, height, pose=pose, hands=targets, build=build, **kw)
+    return c.at(hx, hy, [fig], rotate=lean)
+
+
+def turned_head(hx, hy, height=300, lean=0, pose="sit", build="normal", tilt=0):
+    """Where leaning() puts the head: its centre, radius and the way it faces (degrees)."""
+    x, y, r = head_of(0, -hip_y(height, build, pose), height, build, pose)
+    a = math.radians(lean)
+    return (hx + x * math.cos(a) - y * math.sin(a), hy + x * math.sin(a) + y * math.cos(a), r,
+            lean + tilt)
+
+
+def desk(x, top, w, ground, color=c.WOOD["mid"]):
+    """An office desk seen from the front: its top at top, its front panel down to ground."""
+    return "".join([c.rect(x - 10, top, w + 20, 20, 5, **c.ink(mix(color, "#ffffff", 0.2))),
+                    c.rect(x, top + 20, w, ground - top - 20, 4, **c.ink(color)),
+                    c.rect(x + 24, top + 44, w * 0.3, 50, 4, **c.line(c.THIN, c.WOOD["dark"])),
+                    c.rect(x + 24, top + 110, w * 0.3, 50, 4, **c.line(c.THIN, c.WOOD["dark"])),
+                    c.circle(x + 24 + w * 0.15, top + 69, 5, **c.ink(c.ACCENT["gold"], 1.5)),
+                    c.circle(x + 24 + w * 0.15, top + 135, 5, **c.ink(c.ACCENT["gold"], 1.5))])
+
+
+def soup_bowl(x, base, full=True, steaming=True):
+    """A bowl of soup standing on base, with its spoon."""
+    out = [c.path(f"M{x - 56} {base - 40} Q{x - 50} {base} {x} {base} Q{x + 50} {base} {x + 56} {base - 40} Z",
+                  **c.ink(c.CLOTH["white"]))]
+    if full:
+        out.append(c.ellipse(x, base - 40, 52, 9, **c.ink(c.CLOTH["orange"], c.THIN)))
+    out.append(c.path(f"M{x + 30} {base - 44} L{x + 70} {base - 90}", **c.line(c.LINE + 2, c.ACCENT["metal"])))
+    if steaming:
+        out += [c.steam(x - 16, base - 52, 40), c.steam(x + 10, base - 58, 44)]
+    return "".join(out)
