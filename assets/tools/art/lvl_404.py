@@ -159,8 +159,8 @@ frames = {
              p.ladle(MUM_X + 40, mhy + 80, angle=20, length=80)]),
 }
 for frame, parts in frames.items():
-    p.add_layer(clip, "lvl_404", frame, before="z_her")
-    clip.attach("lvl_404", c.write(f"lvl_404/scene_{frame}.svg", W, H, parts), name="scene", frames=frame)
+    name = p.add_layer(clip, "lvl_404", frame, before="z_her")
+    clip.attach("lvl_404", c.write(f"lvl_404/scene_{frame}.svg", W, H, parts), name=name)
 
 strip = p.nothing("lvl_404", 600, 60)
 for frame in range(1, 7):

@@ -110,9 +110,8 @@ frames = {
                   c.figure(1110, FLOOR + 10, 300, mood="laugh", facing=-1, pose="point", **COLLEAGUES[1])],
 }
 for frame, parts in frames.items():
-    p.add_layer(clip, "lvl_410", frame, before="z_all")
-    clip.attach("lvl_410", c.write(f"lvl_410/scene_{frame}.svg", W, H, parts + desk_front()), name="scene",
-                frames=frame)
+    name = p.add_layer(clip, "lvl_410", frame, before="z_all")
+    clip.attach("lvl_410", c.write(f"lvl_410/scene_{frame}.svg", W, H, parts + desk_front()), name=name)
 
 strip = p.nothing("lvl_410", 600, 60)
 for frame in range(1, 11):

@@ -105,8 +105,8 @@ frames = {
         c.star(hx - 60, hy - 40, 16, **c.ink(c.ACCENT["star"], c.THIN))],
 }
 for frame, parts in frames.items():
-    p.add_layer(clip, "lvl_412", frame, before="z_all")
-    clip.attach("lvl_412", c.write(f"lvl_412/scene_{frame}.svg", W, H, parts), name="scene", frames=frame)
+    name = p.add_layer(clip, "lvl_412", frame, before="z_all")
+    clip.attach("lvl_412", c.write(f"lvl_412/scene_{frame}.svg", W, H, parts), name=name)
 
 # The strips of words: the pictures tell it all.
 strip = p.nothing("lvl_412", 600, 60)

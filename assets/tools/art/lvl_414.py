@@ -107,10 +107,9 @@ frames = {
 }
 for key, parts in frames.items():
     frames_decl = key if isinstance(key, int) else list(key)
-    p.add_layer(clip, "lvl_414", frames_decl, before="her_toi")
-    name = key if isinstance(key, int) else f"{key[0]}_{key[1]}"
-    clip.attach("lvl_414", c.write(f"lvl_414/scene_{name}.svg", W, H, parts), name="scene",
-                frames=frames_decl)
+    name = p.add_layer(clip, "lvl_414", frames_decl, before="her_toi")
+    file = key if isinstance(key, int) else f"{key[0]}_{key[1]}"
+    clip.attach("lvl_414", c.write(f"lvl_414/scene_{file}.svg", W, H, parts), name=name)
 
 # The strips of words: the pictures tell it all.
 nothing_strip = p.nothing("lvl_414", 600, 60)

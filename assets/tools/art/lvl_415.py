@@ -98,8 +98,8 @@ frames = {
                p.confetti(480, 150, 1200, 360, 24, seed=5)],
 }
 for frame, parts in frames.items():
-    p.add_layer(clip, "lvl_415", frame, before="z_her")
-    clip.attach("lvl_415", c.write(f"lvl_415/scene_{frame}.svg", W, H, parts), name="scene", frames=frame)
+    name = p.add_layer(clip, "lvl_415", frame, before="z_her")
+    clip.attach("lvl_415", c.write(f"lvl_415/scene_{frame}.svg", W, H, parts), name=name)
 
 strip = p.nothing("lvl_415", 600, 60)
 for frame in range(1, 4):

@@ -122,8 +122,8 @@ frames = {
              p.clap(hx + 70, hy + 90, 1.0), p.confetti(300, 160, 1100, 420, 20, seed=4)], empty=True),
 }
 for frame, parts in frames.items():
-    p.add_layer(clip, "lvl_430", frame, before="z_kast")
-    clip.attach("lvl_430", c.write(f"lvl_430/scene_{frame}.svg", W, H, parts), name="scene", frames=frame)
+    name = p.add_layer(clip, "lvl_430", frame, before="z_kast")
+    clip.attach("lvl_430", c.write(f"lvl_430/scene_{frame}.svg", W, H, parts), name=name)
 
 strip = p.nothing("lvl_430", 600, 60)
 for frame in range(1, 7):

@@ -103,17 +103,24 @@ def reaching(x, y, height=300, build="normal", pose="stand", hands=None, feet=No
 
 # --- the asset file ----------------------------------------------------------------------------
 
-def add_layer(clip, symbol, frames, before, name="scene", rect=(0, 0, W, H)):
+def layer_name(frames):
+    """act_N: the picture of a frame's moment, named after the frame it starts on."""
+    return f"act_{frames if isinstance(frames, int) else frames[0]}"
+
+
+def add_layer(clip, symbol, frames, before, rect=(0, 0, W, H)):
     """Makes sure the symbol holds a picture of its own on these frames, just under the child
-    named before; it takes no presses, so the zones and the background keep theirs."""
+    named before; it takes no presses, so the zones and the background keep theirs. Returns its
+    name."""
+    name = layer_name(frames)
     children = clip.symbol(symbol)["children"]
     for child in children:
-        if child.get("name") == name and child.get("frames") == frames:
-            return child
+        if child.get("name") == name:
+            return name
     at = next(i for i, ch in enumerate(children) if ch.get("name") == before)
-    child = {"picture": list(rect), "name": name, "frames": frames, "mouse": False, "label": ""}
-    children.insert(at, child)
-    return child
+    children.insert(at, {"picture": list(rect), "name": name, "frames": frames, "mouse": False,
+                         "label": ""})
+    return name
 
 
 def nothing(folder, w, h):
