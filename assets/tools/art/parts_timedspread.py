@@ -13,7 +13,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+sys.path.insert(0, os.path.dirname(__file__))
 import cartoon as c  # noqa: E402
+from acts import Acts, cut, named, placed  # noqa: E402,F401
 from cartoon import fmt  # noqa: E402
 
 HINT_BG = "#fff3a0"
@@ -45,13 +47,11 @@ class Scene:
         self.clip = clip
         self.file = c.ClipFile(f"{clip}.json")
         self.w, self.h = w, h
-        self._last_act = {}
+        self.acts = Acts(self.file, clip)
 
     def draw(self, name, rect, parts):
         """Writes the part of the stage under rect (x, y, w, h) as art/<clip>/<name>.svg."""
-        x, y, w, h = rect
-        body = parts if isinstance(parts, str) else "".join(parts)
-        return c.write(f"{self.clip}/{name}.svg", w, h, [c.at(-x, -y, [body])])
+        return cut(self.clip, name, rect, parts)
 
     def local(self, name, w, h, parts):
         """A drawing in its own coordinates (clips' children, hints, keys)."""
@@ -83,35 +83,11 @@ class Scene:
             child["label"] = ""
 
     def act(self, frame, rect, parts, after, symbol=None):
-        """The picture of a frame that had none: named act_<frame>, on that frame only, placed
-        just above the child named or matched by after (and above the acts placed before)."""
-        symbol = symbol or self.clip
-        children = self.file.symbol(symbol)["children"]
-        name = f"act_{frame}"
-        drawing = self.draw(name, rect, parts)
-        child = next((ch for ch in children if ch.get("name") == name), None)
-        if child is None:
-            child = {"picture": list(rect), "name": name, "frames": frame, "color": "#ffffff",
-                     "label": "", "mouse": False}
-            anchor = self._last_act.get(symbol)
-            if anchor is None:
-                anchor = next(i for i, ch in enumerate(children) if after(ch))
-            children.insert(anchor + 1, child)
-        child["picture"] = list(rect)
-        child["drawing"] = drawing
-        self._last_act[symbol] = children.index(child)
-        return drawing
+        """The picture of a frame that had none (acts.Acts.act)."""
+        return self.acts.act(frame, rect, parts, after, symbol)
 
     def save(self):
         self.file.save()
-
-
-def named(name):
-    return lambda child: child.get("name") == name
-
-
-def placed(rect):
-    return lambda child: child.get("picture") == list(rect)
 
 
 # --- keys and hints -------------------------------------------------------------------------
