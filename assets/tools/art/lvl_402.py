@@ -1,13 +1,18 @@
 """Play position 11: the sharks of the aquarium wear what the board shows; pinched, the shark
-shrinks to a goldfish and is flushed away. Tapped fish are snapped up."""
+shrinks to a goldfish and is flushed away. Tapped fish are snapped up.
+
+The shark is drawn in four places (the big tank and the three small ones), none of which has
+a frame of its own; the pinch and the flush each get an act picture over all four."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import parts_holdpinch as p  # noqa: E402
+from acts import Acts, placed  # noqa: E402
 from parts_holdpinch import c  # noqa: E402
 
 clip = c.ClipFile("lvl_402.json")
+acts = Acts(clip, "lvl_402")
 W, H = 1280, 720
 WATER = c.NATURE["water"]
 GLASS = c.ACCENT["glass"]
@@ -21,15 +26,24 @@ def seaweed_bed(x0, x1, y, h):
 
 
 tx, ty, tw, th = TANK
+
+
+def tank_inside(bubbles=True):
+    """The water of the big tank, as it is behind the shark."""
+    out = [c.rect(tx, ty, tw, th, 4, **c.flat(WATER)),
+           c.rect(tx, ty + th - 22, tw, 22, **c.flat(c.NATURE["sand"])),
+           seaweed_bed(1030, 1230, ty + th - 6, 100)]
+    if bubbles:
+        out += [c.circle(1010, ty + 60, 6, **c.line(2, "#ffffff")),
+                c.circle(1020, ty + 40, 4, **c.line(2, "#ffffff"))]
+    return out
+
+
 back = [c.rect(0, 0, W, H, **c.flat(c.ROOM["wall2"])),
         c.rect(0, 560, W, H - 560, **c.flat(c.ROOM["tile"])),
         c.rect(0, 552, W, 10, **c.flat(c.WOOD["dark"], 0.4)),
         # the big tank
-        c.rect(tx - 10, ty - 10, tw + 20, th + 20, 10, **c.ink(c.CLOTH["grey"])),
-        c.rect(tx, ty, tw, th, 4, **c.flat(WATER)),
-        c.rect(tx, ty + th - 22, tw, 22, **c.flat(c.NATURE["sand"])),
-        seaweed_bed(1030, 1230, ty + th - 6, 100),
-        c.circle(1010, ty + 60, 6, **c.line(2, "#ffffff")), c.circle(1020, ty + 40, 4, **c.line(2, "#ffffff")),
+        c.rect(tx - 10, ty - 10, tw + 20, th + 20, 10, **c.ink(c.CLOTH["grey"]))] + tank_inside() + [
         # its drain down to the flush
         c.rect(PIPE_X - 10, ty + th + 8, 20, 470 - ty - th, **c.ink(c.ACCENT["metal"])),
         # the cabinet under the three small tanks
@@ -131,36 +145,64 @@ flush = [c.rect(40, 8, 220, 64, 10, **c.ink(c.CLOTH["white"])),
 clip.attach("lvl_402", c.write("lvl_402/flush.svg", 300, 80, flush), picture=[560, 470, 300, 80])
 
 
-# --- the banner over the scene: what the sharks cannot show ------------------------------------
-def banner(color, *parts):
-    return [c.rect(2, 2, 1036, 46, 16, **c.ink(color))] + list(parts)
+# --- the pinch and the flush: the four sharks change ----------------------------------------
+SMALL = [(80 + 380 * k, 300) for k in range(3)]  # the small tanks' corners; their shark at +10
 
 
-def goldfish(x, y, s=0.5):
-    return p.fish(x, y, s, c.ACCENT["gold"], facing=-1)
+def small_shark_gone(ox, oy):
+    """Water over the small tank's shark (and the things it wears)."""
+    return [c.rect(ox + 8, oy + 8, 164, 74, 6, **c.flat(WATER)),
+            c.path(f"M{ox + 20} {oy + 20} l20 -8", **c.line(c.THIN, "#ffffff"))]
 
 
-shark_small = c.at(40, 2, [p.shark(mood="snap")], scale=0.33)
-banners = {
-    1: [], 2: [], 3: [],
-    4: banner(p.mix(c.CLOTH["red"], c.PAPER, 0.6), shark_small,
-              p.prankster(1000, 48, 46, mood="scared", facing=1, pose="run"),
-              c.motion_lines(975, 30, 30, gap=8)),
-    5: banner(p.mix(c.CLOTH["green"], c.PAPER, 0.6), c.at(20, 4, [p.shark()], scale=0.28),
-              c.arrow(110, 25, 150, 25, width=8), goldfish(185, 26),
-              c.at(930, 25, [p.pinch_gesture(0, 0, 20, 0.3)])),
-    6: banner(p.mix(c.CLOTH["green"], c.PAPER, 0.6), goldfish(40, 24),
-              c.path("M90 25 q14 -16 28 0 t28 0", **c.line(c.LINE, c.ACCENT["water"])),
-              c.circle(180, 25, 16, **c.ink(c.ACCENT["water"], c.THIN)),
-              c.path("M172 25 a8 8 0 1 1 8 8", **c.line(c.THIN)),
-              c.ellipse(1000, 30, 28, 14, **c.ink(c.CLOTH["white"])),
-              c.rect(980, 6, 40, 18, 4, **c.ink(c.CLOTH["white"]))),
-}
-for frame, parts in banners.items():
-    pic = clip.pictures("lvl_402", frames=frame, picture=[120, 80, 1040, 50])[0]
-    words = pic["label"] if frame >= 4 else ""
-    clip.attach("lvl_402", c.write(f"lvl_402/banner_{frame}.svg", 1040, 50, parts), label=words,
-                frames=frame, picture=[120, 80, 1040, 50])
+# Pinched: the shark shrinks to a goldfish in the big tank (its shape still faintly where it
+# was) and in every small tank.
+shrunk = tank_inside(bubbles=False) + [
+    c.group([c.at(700, 150, [p.shark()])], opacity=0.2),
+    c.arrow(680, 228, 790, 218, width=10), c.arrow(1020, 228, 910, 218, width=10),
+    p.shark_fish(850, 222, 1.3),
+    c.star(800, 170, 9, **c.ink(c.ACCENT["star"], 1.5)), c.star(912, 176, 7, **c.ink(c.ACCENT["star"], 1.5)),
+    c.star(880, 268, 6, **c.ink(c.ACCENT["star"], 1.5))]
+for ox, oy in SMALL:
+    shrunk += small_shark_gone(ox, oy) + [
+        c.group([c.at(ox + 10, oy + 10, [p.shark()], scale=0.5)], opacity=0.2),
+        p.shark_fish(ox + 86, oy + 50, 0.8)]
+AFTER = placed([560, 470, 300, 80])  # above the flush, below the key and the zones
+acts.act(5, (80, 130, 1180, 340), shrunk, after=AFTER)
+
+# Flushed: the goldfish spins down the big tank's drain, the water rushes down the pipe, the
+# lever is down; the small tanks are rid of it too, and you laugh.
+KX, KY = 630, 514  # the lever's pivot on the cistern
+
+
+def pulled_flush():
+    lever = [c.rect(-4, -6, 112, 12, 6, **c.ink(c.ACCENT["metal"])),
+             c.circle(110, 0, 14, **c.ink(c.CLOTH["red"]))]
+    return [c.rect(600, 478, 220, 64, 10, **c.ink(c.CLOTH["white"])),
+            c.rect(600, 478, 220, 14, 6, **c.ink(c.ACCENT["metal"], c.THIN)),
+            c.at(KX, KY, lever, rotate=38), c.circle(KX, KY, 12, **c.ink(c.ACCENT["metal"])),
+            c.motion_lines(KX + 100, KY + 20, 26, count=2, gap=14, angle=-50),
+            c.drop(650, 466, 7), c.drop(700, 458, 8), c.drop(760, 462, 7), c.drop(800, 470, 6)]
+
+
+flushed = tank_inside() + [
+    p.whirl(PIPE_X, 262, 90),
+    c.at(PIPE_X + 20, 236, [p.shark_fish(0, 0, 1.0)], rotate=-35),
+    c.drop(PIPE_X + 60, 196, 7, c.ACCENT["water"]),
+    # the water rushing down the drain
+    c.motion_lines(PIPE_X - 18, 330, 40, count=1, angle=-90),
+    c.motion_lines(PIPE_X + 18, 360, 40, count=1, angle=-90),
+    c.drop(PIPE_X - 18, 420, 6), c.drop(PIPE_X + 18, 440, 6)] + pulled_flush()
+for ox, oy in SMALL:
+    flushed += small_shark_gone(ox, oy)
+flushed.append(p.prankster(960, 700, 200, pose="point", mood="laugh", facing=-1))
+acts.act(6, (80, 130, 1180, 590), flushed, after=AFTER)
+
+# The banner over the scene carries no words: the pictures tell every frame. (Frame 4, the third
+# tank's snap, is only a gag unless two fish went before, so it must not tell of the loss.)
+for frame in range(1, 7):
+    clip.attach("lvl_402", c.write("lvl_402/banner.svg", 1040, 50, []), frames=frame,
+                picture=[120, 80, 1040, 50])
 
 # The hidden key: dull among the weed, shining as it flies, grey once taken.
 clip.attach("lvl_402_skov", c.write("lvl_402/key_hidden.svg", 40, 26,

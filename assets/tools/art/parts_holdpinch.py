@@ -697,3 +697,29 @@ def bunting(x0, x1, y, sag=30, colors=(c.CLOTH["red"], c.CLOTH["yellow"], c.CLOT
         fy = y + 4 * sag * t * (1 - t)
         out.append(c.poly([(fx - 16, fy), (fx + 16, fy), (fx, fy + 30)], **c.ink(colors[i % len(colors)], c.THIN)))
     return "".join(out)
+
+
+# --- the pinched shark and the flush ---------------------------------------------------------
+
+def shark_fish(x, y, s=1.0, facing=-1, state="scared"):
+    """The shark pinched down to a goldfish centred on (x, y): gold, but with its shark fin
+    and its little top hat, so the player knows who it is."""
+    fin = c.poly([(-28, -8), (-14, -50), (0, -16)], **c.ink(SHARK, c.THIN))
+    hat = (c.rect(6, -21, 26, 6, 3, **c.ink(c.CLOTH["black"], c.THIN)) +
+           c.rect(11, -40, 16, 20, 2, **c.ink(c.CLOTH["black"], c.THIN)) +
+           c.rect(11, -28, 16, 5, **c.flat(c.CLOTH["red"])))
+    body = fish(0, 0, 1.0, c.ACCENT["gold"], facing=1, state=state)
+    return c.at(x, y, [fin, body, hat], scale=s, flip=facing < 0)
+
+
+def whirl(x, y, r, color="#ffffff"):
+    """Water turning round a drain at (x, y): flattened rings and a spiral."""
+    out = []
+    for k in range(3):
+        f = 1 - k * 0.3
+        out.append(c.ellipse(x, y + k * r * 0.1, r * f, r * 0.32 * f,
+                             **c.line(c.LINE if k == 0 else c.THIN, color)))
+    out.append(c.path(f"M{fmt(x - r * 0.9)} {fmt(y)} Q{fmt(x - r * 0.4)} {fmt(y + r * 0.5)} "
+                      f"{fmt(x + r * 0.3)} {fmt(y + r * 0.15)} Q{fmt(x + r * 0.5)} {fmt(y)} "
+                      f"{fmt(x + r * 0.1)} {fmt(y + r * 0.05)}", **c.line(c.LINE, color)))
+    return "".join(out)
