@@ -7,6 +7,7 @@
 #include "game/services/ssylki.h"
 #include "game/state/all_events.h"
 #include "game/state/phisic_constants.h"
+#include "runtime/context.h"
 
 namespace game {
 
@@ -40,6 +41,11 @@ ZQV_Universe::ZQV_Universe(rt::Container& topLayer, std::shared_ptr<UniverseServ
     countdown_.mark(MARK_CLOSING, [this] { closing(); });
     countdown_.mark(MARK_CLOSED, [this] { closed(); });
 
+    // From the first tick of the opening to the last of the closing the screen beneath takes no
+    // press, also while the overlay itself is hidden behind a fade.
+    rt::Stage& stage = rt::Context::current().stage();
+    block_ = std::make_shared<rt::Zone>(rt::Rect{0, 0, stage.width(), stage.height()}, BLOCK);
+    layer_.addChild(block_);
     _mc = rt::Clip::create("zqv_universe");
     layer_.addChild(_mc);
     _mc->gotoAndStop(PC::RAZRESHENIE_EKRANA);
@@ -104,6 +110,8 @@ void ZQV_Universe::wire(bool on) {
 
 void ZQV_Universe::DESTROY() {
     fade_.remove();
+    if (block_) block_->removeFromParent();
+    block_.reset();
     if (!_mc) return;
     countdown_.stop();
     wire(false);

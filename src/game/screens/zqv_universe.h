@@ -40,6 +40,8 @@ class ZQV_Universe : public rt::EventDispatcher, public SeriesOverlay {
     static constexpr int TILES_ANDROID = 1;
     static constexpr int TILES_IOS_DATED = 2;
     static constexpr int TILES_IOS = 3;
+    // The press-catching zone under the overlay, over the whole stage, for its whole life.
+    static constexpr const char* BLOCK = "zqv_block";
 
     explicit ZQV_Universe(rt::Container& topLayer, std::shared_ptr<UniverseServices> services =
                                                        UniverseServices::standard());
@@ -65,6 +67,7 @@ class ZQV_Universe : public rt::EventDispatcher, public SeriesOverlay {
 
     rt::Container& layer_;
     std::shared_ptr<UniverseServices> services_;
+    std::shared_ptr<rt::Zone> block_;
     std::shared_ptr<rt::Clip> _mc;
     ScreenFade fade_;
     Countdown countdown_{*this};
