@@ -38,33 +38,59 @@ bool reaches(const rt::DisplayObject& hit, const rt::DisplayObject& node) {
     return container != nullptr && container->contains(&hit);
 }
 
+bool onStage(const rt::Stage& stage, rt::Point p) {
+    return rt::Rect{0, 0, stage.width(), stage.height()}.contains(p);
+}
+
 // Where a press lands on the node or one of its children: its centre, else the first point of a
-// grid over it, row by row from the top; none when every point is covered or the node is hidden.
-std::optional<rt::Point> pressPoint(rt::Stage& stage, const rt::DisplayObject& node) {
-    if (!node.visibleOnStage()) return std::nullopt;
+// grid over it, row by row from the top; a finger cannot touch outside the screen, so a point
+// on the stage comes first. `offStage` says the only such points lie off the stage; none when
+// every point is covered or the node is hidden.
+struct PressPoint {
+    std::optional<rt::Point> at;
+    bool offStage = false;
+};
+
+PressPoint pressPoint(rt::Stage& stage, const rt::DisplayObject& node) {
+    if (!node.visibleOnStage()) return {};
     auto bounds = node.stageBounds();
-    if (!bounds) return std::nullopt;
+    if (!bounds) return {};
+    std::optional<rt::Point> outside;
+    auto lands = [&](rt::Point p) {
+        if (!reaches(rt::pressTarget(stage, p), node)) return false;
+        if (onStage(stage, p)) return true;
+        if (!outside) outside = p;
+        return false;
+    };
     rt::Point centre = bounds->centre();
-    if (reaches(rt::pressTarget(stage, centre), node)) return centre;
+    if (lands(centre)) return {centre};
     for (int row = 0; row < kGrid; ++row) {
         for (int column = 0; column < kGrid; ++column) {
             rt::Point p{bounds->x + bounds->width * (column + 0.5) / kGrid,
                         bounds->y + bounds->height * (row + 0.5) / kGrid};
-            if (reaches(rt::pressTarget(stage, p), node)) return p;
+            if (lands(p)) return {p};
         }
     }
-    return std::nullopt;
+    return {outside, outside.has_value()};
 }
+
+// Whether a place must lie on the stage: the start of a press, a tap or a drag must.
+enum class Reach { Anywhere, Stage };
 
 // A place given as PATH or as X Y at args[from]; reports what is wrong and gives none.
 // `used` tells how many words it took.
 std::optional<rt::Point> place(Driver& driver, const Driver::Args& args, std::size_t from,
-                               std::size_t& used) {
+                               std::size_t& used, Reach reach) {
+    rt::Stage& stage = driver.context().stage();
     if (from + 1 < args.size() && isNumber(args[from])) {
         used = 2;
         auto x = driver.number(args[from]);
         auto y = driver.number(args[from + 1]);
         if (!x || !y) return std::nullopt;
+        if (reach == Reach::Stage && !onStage(stage, {*x, *y})) {
+            driver.error("off-stage " + args[from] + " " + args[from + 1]);
+            return std::nullopt;
+        }
         return rt::Point{*x, *y};
     }
     used = 1;
@@ -74,20 +100,24 @@ std::optional<rt::Point> place(Driver& driver, const Driver::Args& args, std::si
         driver.error("no node at " + path);
         return std::nullopt;
     }
-    auto point = pressPoint(driver.context().stage(), *node);
-    if (!point) driver.error("covered " + path);
-    return point;
+    PressPoint point = pressPoint(stage, *node);
+    if (point.offStage && reach == Reach::Stage) {
+        driver.error("off-stage " + path);
+        return std::nullopt;
+    }
+    if (!point.at) driver.error("covered " + path);
+    return point.at;
 }
 
 // A place that must be all of the remaining words from args[from].
 std::optional<rt::Point> placeOnly(Driver& driver, const Driver::Args& args, std::size_t from,
-                                   const std::string& usage) {
+                                   const std::string& usage, Reach reach = Reach::Anywhere) {
     std::size_t used = 0;
     if (args.size() <= from || args.size() > from + 2) {
         driver.error("usage: " + usage);
         return std::nullopt;
     }
-    auto point = place(driver, args, from, used);
+    auto point = place(driver, args, from, used, reach);
     if (point && from + used != args.size()) {
         driver.error("usage: " + usage);
         return std::nullopt;
@@ -101,7 +131,7 @@ std::optional<long> maxSlots(Driver& driver, const Driver::Args& args, std::size
 }
 
 void press(Driver& driver, Pointer& pointer, const Driver::Args& args) {
-    auto at = placeOnly(driver, args, 0, "press PATH | press X Y");
+    auto at = placeOnly(driver, args, 0, "press PATH | press X Y", Reach::Stage);
     if (!at) return;
     pointer.at = *at;
     pointer.feed.press(*at);
@@ -126,7 +156,7 @@ void move(Driver& driver, Pointer& pointer, const Driver::Args& args) {
 }
 
 void tap(Driver& driver, Pointer& pointer, const Driver::Args& args) {
-    auto at = placeOnly(driver, args, 0, "tap PATH | tap X Y");
+    auto at = placeOnly(driver, args, 0, "tap PATH | tap X Y", Reach::Stage);
     if (!at) return;
     pointer.at = *at;
     pointer.feed.press(*at);
@@ -140,7 +170,7 @@ void drag(Driver& driver, Pointer& pointer, const Driver::Args& args) {
     std::size_t first = isNumber(args[0]) ? 2 : 1;  // words of the start
     if (args.size() < first + 2 || args.size() > first + 3) return driver.error(usage);
     std::size_t used = 0;
-    auto start = place(driver, args, 0, used);
+    auto start = place(driver, args, 0, used, Reach::Stage);
     if (!start) return;
     auto dx = driver.number(args[first]);
     auto dy = driver.number(args[first + 1]);
@@ -185,7 +215,7 @@ bool wired(Driver& driver, const std::string& path) {
     rt::DisplayObject* node = driver.resolve(path);
     if (node == nullptr) return false;
     rt::Stage& stage = driver.context().stage();
-    auto at = pressPoint(stage, *node);
+    auto at = pressPoint(stage, *node).at;
     if (!at) return false;
     for (rt::DisplayObject* up = &rt::pressTarget(stage, *at); up != nullptr; up = up->parent()) {
         if (up->hasListener(rt::PointerEvent::DOWN)) return true;

@@ -141,6 +141,33 @@ TEST_F(DriverInputTest, PressFindsAnUncoveredPointOfItsNodeOrSaysItIsCovered) {
     EXPECT_EQ(seen.size(), 1u);  // nothing was sent
 }
 
+TEST_F(DriverInputTest, PressTapAndDragStartOnlyOnTheStage) {
+    auto* lvl = dynamic_cast<rt::Container*>(node("lvl"));
+    lvl->addChild(make<rt::Zone>(rt::Rect{1300, 100, 100, 100}, "z_off"));
+    // Its centre 1280,620 lies just past the right edge; its left part is on the stage.
+    lvl->addChild(make<rt::Zone>(rt::Rect{1200, 600, 160, 40}, "z_edge"));
+    run("press z_off\ntap z_off\ndrag z_off 0 10\npress 1280 10\ntap -1 5\ndrag 10 720 0 -50\n"
+        "press 1279.5 719.5\nrelease z_off\nzoom 1 1 z_off\ntick");
+    EXPECT_EQ(replies(),
+              (std::vector<std::string>{"error off-stage z_off", "error off-stage z_off",
+                                        "error off-stage z_off", "error off-stage 1280 10",
+                                        "error off-stage -1 5", "error off-stage 10 720"}));
+    // A release and a zoom may still be aimed there: only the start of a touch is refused.
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 pointerDown z_all 1279.5,719.5",
+                                              "1 pointerUp z_off 1350,150",
+                                              "1 gestureZoom z_off 1x1@1350,150"}));
+
+    seen.clear();
+    run("press z_edge\nrelease\ntick");
+    EXPECT_TRUE(replies().empty());
+    // The first point of the grid, on the stage.
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"2 pointerDown z_edge " + number(1200 + 160 * 0.5 / 32) +
+                                            "," + number(600 + 40 * 0.5 / 32),
+                                        "2 pointerUp z_edge " + number(1200 + 160 * 0.5 / 32) +
+                                            "," + number(600 + 40 * 0.5 / 32)}));
+}
+
 TEST_F(DriverInputTest, PressOnAnInvisibleNodeIsCovered) {
     node("z_item")->visible = false;
     run("press z_item");
