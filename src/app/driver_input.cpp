@@ -215,8 +215,11 @@ bool wired(Driver& driver, const std::string& path) {
     rt::DisplayObject* node = driver.resolve(path);
     if (node == nullptr) return false;
     rt::Stage& stage = driver.context().stage();
-    auto at = pressPoint(stage, *node).at;
-    if (!at) return false;
+    // Only a point on the stage counts: a control still flying in from off the stage is not
+    // live yet.
+    PressPoint point = pressPoint(stage, *node);
+    if (!point.at || point.offStage) return false;
+    auto at = point.at;
     for (rt::DisplayObject* up = &rt::pressTarget(stage, *at); up != nullptr; up = up->parent()) {
         if (up->hasListener(rt::PointerEvent::DOWN)) return true;
         if (up == node) break;

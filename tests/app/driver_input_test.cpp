@@ -157,14 +157,23 @@ TEST_F(DriverInputTest, PressTapAndDragStartOnlyOnTheStage) {
                                               "1 pointerUp z_off 1350,150",
                                               "1 gestureZoom z_off 1x1@1350,150"}));
 
+    // A wired control is live only once a press on the stage reaches it (a panel that flies in).
+    rt::DisplayObject* off = node("z_off");
+    off->listen(rt::PointerEvent::DOWN, this, [](rt::Event&) {});
+    run("live z_off 2");
+    off->x = -200;
+    run("live z_off 2");
+    EXPECT_EQ(replies(), (std::vector<std::string>{"timeout z_off", "ok 0"}));
+    off->x = 0;
+
     seen.clear();
     run("press z_edge\nrelease\ntick");
     EXPECT_TRUE(replies().empty());
-    // The first point of the grid, on the stage.
+    // The first point of the grid, on the stage (slot 4: the timeout above ran two).
     EXPECT_EQ(seen,
-              (std::vector<std::string>{"2 pointerDown z_edge " + number(1200 + 160 * 0.5 / 32) +
+              (std::vector<std::string>{"4 pointerDown z_edge " + number(1200 + 160 * 0.5 / 32) +
                                             "," + number(600 + 40 * 0.5 / 32),
-                                        "2 pointerUp z_edge " + number(1200 + 160 * 0.5 / 32) +
+                                        "4 pointerUp z_edge " + number(1200 + 160 * 0.5 / 32) +
                                             "," + number(600 + 40 * 0.5 / 32)}));
 }
 
