@@ -1,5 +1,6 @@
 #include "game/levels/all_levels.h"
 
+#include "game/levels/scene_fit.h"
 #include "game/state/all_events.h"
 #include "game/state/phisic_constants.h"
 #include "game/state/zvuki.h"
@@ -21,6 +22,27 @@ AllLevels::AllLevels(rt::Container& container, std::string_view symbol)
     : _sprite(rt::Clip::create(symbol)),
       container_(std::static_pointer_cast<rt::Container>(container.shared())) {
     container.addChild(_sprite);
+    fitToStage();
+}
+
+void AllLevels::fitToStage() {
+    // The level container spans the stage from its corner, as the bottom layer does.
+    rt::Stage& stage = rt::Context::current().stage();
+    const rt::Symbol& symbol = _sprite->symbol();
+    const levels::SceneFit fit = levels::fitScene(stage.width(), stage.height(), symbol.height);
+    _sprite->scaleX = _sprite->scaleY = fit.scale;
+    _sprite->x = fit.x;
+    _sprite->y = fit.y;
+    // Where the scene's drawing leaves part of the stage bare, a dark margin under everything
+    // takes presses, moves and releases there as the scene's backdrop does elsewhere, so a
+    // swipe that runs off the drawing still reaches the level container.
+    const rt::Rect drawn = fit.toStage(rt::Rect{0, 0, symbol.width, symbol.height});
+    const bool bare = drawn.x > 0 || drawn.y > 0 || drawn.x + drawn.width < stage.width() ||
+                      drawn.y + drawn.height < stage.height();
+    if (bare) {
+        const rt::Rect all = fit.toScene(rt::Rect{0, 0, stage.width(), stage.height()});
+        _sprite->addChildAt(std::make_shared<rt::Shape>(all, MARGIN_COLOR, 1, MARGIN), 0);
+    }
 }
 
 AllLevels::~AllLevels() {

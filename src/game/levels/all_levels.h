@@ -23,6 +23,7 @@
 // The pieces hold their zones from construction, so every zone and child that a scene wires
 // exists on every frame of its clip (as the asset library's rules for scenes ask).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,11 @@ namespace game {
 
 class AllLevels : public rt::EventDispatcher {
   public:
+    // The margin under a scene that leaves part of its stage bare (scene_fit.h), black like the
+    // window's own bars.
+    static constexpr const char* MARGIN = "scene_margin";
+    static constexpr std::uint32_t MARGIN_COLOR = 0x000000;
+
     ~AllLevels() override;
 
     // Runs the clean-up once; the level driver calls it when the level is left: input off,
@@ -140,6 +146,8 @@ class AllLevels : public rt::EventDispatcher {
     int _keyNumber = 0;
 
   private:
+    // Scales and centres the scene clip on a stage other than 1280x720 (scene_fit.h).
+    void fitToStage();
     void render1(rt::Event& event);
     void TakeKey(rt::PointerEvent& event);
     void clickWin(rt::PointerEvent& event);
