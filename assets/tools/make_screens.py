@@ -3,12 +3,19 @@
 
 The editor drawings do not exist, so the screens are laid out here from what the code expects:
 a frame of menu_main per aspect class, each the same 1024x768 design scaled into that class's
-stage, and 17-frame text clips with one label per language. Run it from the repository root
-after changing a text or a position; the JSON it writes is committed.
+stage, and 17-frame text clips with one label per language. It also writes the confirmation
+dialog (nag_screen.json) and the drawings of these screens' buttons (art/shell/). Run it
+after changing a text, a drawing or a position; the JSON and SVG it writes are committed.
 """
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
+import cartoon as c  # noqa: E402
+import parts_shell as ps  # noqa: E402
+from shell_words import words  # noqa: E402
 
 LANGS = ["en", "nl", "fr", "de", "es", "pt", "it", "sv", "id", "pl", "tr", "ru", "ja", "ko",
          "zh-CN", "zh-TW"]
@@ -36,7 +43,7 @@ TEXTS = {
     "privacy": ["Privacy settings", "Privacy", "Confidentialité", "Datenschutz", "Privacidad",
                 "Privacidade", "Privacy", "Integritet", "Privasi", "Prywatność", "Gizlilik",
                 "Приватность", "プライバシー", "개인정보", "隐私设置", "隱私設定"],
-    "terms": ["Terms of use", "Voorwaarden", "Conditions", "Nutzungsbedingungen",
+    "terms": ["Terms of use", "Voorwaarden", "Conditions", "Bedingungen",
               "Términos de uso", "Termos de uso", "Termini d'uso", "Användarvillkor",
               "Ketentuan", "Warunki", "Koşullar", "Условия", "利用規約", "이용약관", "使用条款",
               "使用條款"],
@@ -71,13 +78,27 @@ def text_clip(texts, size, text_size, color=WHITE, frame_actions=True):
     return symbol
 
 
+def word_clip(key, size, text_size, color=WHITE):
+    """A localised text clip of the words the screens add (shell_words.py)."""
+    return text_clip(words(key), size, text_size, color)
+
+
+def word(symbol, at, frames=None, name="word"):
+    """A button's word: a text clip child that takes no presses of its own."""
+    child = {"name": name, "symbol": symbol, "at": list(at), "mouse": False}
+    if frames is not None:
+        child["frames"] = frames
+    return child
+
+
 def press_flash(frames, rect):
     """The pressed look of a button: a light overlay on the frames of its press animation."""
     return {"picture": rect, "label": "", "color": "#ffffff", "alpha": 0.35,
             "frames": [[2, frames - 1]], "mouse": False}
 
 
-def button(size, color, label=None, frames=8, extra=None, text_size=22, first_stops=(1,)):
+def button(size, color, label=None, frames=8, extra=None, text_size=22, first_stops=(1,),
+           drawing=None):
     """A button whose press animation plays from frame 2 and stops at its last frame."""
     w, h = size
     symbol = {
@@ -87,6 +108,8 @@ def button(size, color, label=None, frames=8, extra=None, text_size=22, first_st
     }
     if label is not None:
         symbol["labels"] = [label] * frames
+    if drawing is not None:
+        symbol["drawing"] = drawing
     return symbol
 
 
@@ -102,13 +125,15 @@ def shared_symbols():
         "children": [{"picture": [0, 0, 100, 100], "label": "", "color": "#ffffff",
                       "alpha": 0.35, "frames": [[2, 7]], "mouse": False}],
     }
-    # A platform icon: iOS form on frame 1, Android form on frame 2.
+    # A platform icon: iOS form on frame 1, Android form on frame 2, each the emblem of its
+    # game service.
     s["btn_main_scores_icon3_21"] = {
         "frames": 2, "size": [90, 90], "stop": "all", "actions": {"1": ["platform"]},
         "box": [0, 0, 90, 90], "color": "#3a6ea5", "textSize": 16, "textColor": WHITE,
-        "labels": ["Game Center", "Play Games"],
+        "drawing": service_logos(90),
     }
-    # A promotion tile: a label clip and an icon container centred in its upper part.
+    # A promotion tile: a label clip and an icon container centred in its upper part; the
+    # frame shows an empty picture until the link store's icon arrives.
     s["morezqv_txt"] = {
         "frames": 17, "size": [150, 40], "stop": "all", "mouse": False,
         "actions": {"1": ["lang"]},
@@ -118,14 +143,37 @@ def shared_symbols():
     s["img_container"] = {"frames": 1, "size": [0, 0], "mouse": False}
     s["tile_promo"] = {
         "frames": 1, "size": [150, 200], "box": [0, 0, 150, 200], "boxMouse": True,
-        "color": "#2f4f7f",
+        "color": "#2f4f7f", "drawing": c.write("shell/tile.svg", 150, 200,
+                                                [ps.card(150, 200, "#2f4f7f")]),
         "children": [
-            {"picture": [11, 11, 128, 128], "label": "", "color": "#24406a", "mouse": False},
+            {"picture": [11, 11, 128, 128], "label": "", "color": "#24406a", "mouse": False,
+             "drawing": c.write("shell/tile_waiting.svg", 128, 128, tile_waiting(128))},
             {"name": "img_container", "symbol": "img_container", "at": [75, 75]},
             {"name": "morezqv_txt", "symbol": "morezqv_txt", "at": [0, 150]},
         ],
     }
     return s
+
+
+def service_logos(size):
+    """The game service's emblem, one per platform form: frame 1 (iOS) a trophy on blue,
+    frame 2 (Android) a game pad on green. Our own drawings, not any service's mark."""
+    forms = {1: (f"shell/service_ios_{size}.svg", c.CLOTH["blue"], "trophy"),
+             2: (f"shell/service_android_{size}.svg", c.CLOTH["green"], "gamepad")}
+    out = {}
+    for frame, (name, color, glyph) in forms.items():
+        parts = [c.rect(2, 2, size - 4, size - 4, size * 0.24, **c.ink(color, c.THIN + 0.5)),
+                 ps.icon(glyph, size * 0.14, size * 0.14, size * 0.72)]
+        out[str(frame)] = c.write(name, size, size, parts)
+    return out
+
+
+def tile_waiting(size):
+    """The place of a promotion icon that has not arrived: an empty picture frame."""
+    return [c.rect(4, 4, size - 8, size - 8, 12, **c.ink("#24406a", c.THIN)),
+            c.path(f"M16 {size - 22} L48 {size * 0.5} L70 {size * 0.68} L88 {size * 0.56} "
+                   f"L{size - 16} {size - 22} Z", **c.flat("#ffffff", 0.18)),
+            c.circle(size * 0.7, size * 0.3, size * 0.08, **c.flat("#ffffff", 0.18))]
 
 
 def scaled(design_at, frame):
@@ -136,24 +184,37 @@ def scaled(design_at, frame):
     return [round(ox + design_at[0] * k, 2), round(oy + design_at[1] * k, 2)], k
 
 
+def face(name, size, color, icon=None, icon_box=None, icon_color=None):
+    """A button face drawing of these screens (art/shell/NAME.svg)."""
+    return ps.button_drawing(name, size[0], size[1], color, icon, icon_box, icon_color)
+
+
 def main_symbols():
     s = {}
     s["title_mm2_txt"] = text_clip(TEXTS["title"], (700, 90), 46, GOLD)
     s["loc_play_txt"] = text_clip(TEXTS["play"], (300, 100), 48)
-    s["loc_continue_txt"] = text_clip(TEXTS["continue"], (300, 100), 44)
+    s["loc_continue_txt"] = text_clip(TEXTS["continue"], (300, 100), 38)
     s["selectlevel_txt"] = text_clip(TEXTS["levels"], (260, 70), 32)
-    s["credits_txt"] = text_clip(TEXTS["credits"], (150, 44), 18)
-    s["termsofuse_txt"] = dict(text_clip(TEXTS["terms"], (150, 44), 16), **{
+    s["credits_txt"] = text_clip(TEXTS["credits"], (106, 44), 15)
+    s["termsofuse_txt"] = dict(text_clip(TEXTS["terms"], (150, 44), 15), **{
         "box": [0, 0, 150, 44], "boxMouse": True, "color": "#4b5d7a", "mouse": True,
-        "children": [animgg(150, 44)]})
-    s["b_privacypolicy_1285"] = dict(text_clip(TEXTS["privacy"], (150, 44), 16), **{
+        "drawing": face("link_button", (150, 44), "#4b5d7a"), "children": [animgg(150, 44)]})
+    s["b_privacypolicy_1285"] = dict(text_clip(TEXTS["privacy"], (150, 44), 15), **{
         "box": [0, 0, 150, 44], "boxMouse": True, "color": "#4b5d7a", "mouse": True,
-        "children": [animgg(150, 44)]})
+        "drawing": face("link_button", (150, 44), "#4b5d7a"), "children": [animgg(150, 44)]})
     s["more_txt"] = text_clip(TEXTS["more"], (660, 40), 26, GOLD)
+    s["word_settings"] = word_clip("settings", (100, 60), 13)
+    s["word_sound_on"] = word_clip("sound_on", (100, 60), 14)
+    s["word_sound_off"] = word_clip("sound_off", (100, 60), 14)
+    s["word_community"] = word_clip("community", (106, 30), 13)
+    s["word_news"] = word_clip("news", (106, 30), 13)
+    s["word_user_id"] = word_clip("user_id", (176, 34), 16, GOLD)
+    s["word_device_id"] = word_clip("device_id", (176, 34), 16, GOLD)
+    s["word_credits_body"] = word_clip("credits_body", (440, 340), 22)
 
     s["startgame_btn"] = {
         "frames": 2, "size": [320, 120], "stop": "all", "box": [0, 0, 320, 120],
-        "boxMouse": True, "color": "#2e8b57",
+        "boxMouse": True, "color": "#2e8b57", "drawing": face("play", (320, 120), ps.GO),
         "children": [
             {"name": "loc_text", "symbol": "loc_play_txt", "at": [10, 10], "frames": 1},
             {"name": "loc_text", "symbol": "loc_play_txt", "at": [10, 10], "frames": 2,
@@ -165,39 +226,47 @@ def main_symbols():
         ],
     }
     s["selectlevel_btn"] = button(
-        (280, 80), "#3b6fb6",
+        (280, 80), "#3b6fb6", drawing=face("levels", (280, 80), ps.BLUE),
         extra=[{"name": "selectlevel_txt", "symbol": "selectlevel_txt", "at": [10, 5]}])
-    s["btn_activate_btn"] = button((150, 60), "#55657f", label="⚙ Settings", text_size=20)
+    icon_left = (8, 10, 40)
+    s["btn_activate_btn"] = button(
+        (150, 60), "#55657f", drawing=face("settings", (150, 60), ps.PLAIN, "gear", icon_left),
+        extra=[word("word_settings", (48, 0))])
     s["lang_btn"] = {
         "frames": 16, "size": [150, 60], "stop": "all", "box": [0, 0, 150, 60],
         "boxMouse": True, "color": "#6a4c93", "textSize": 17, "textColor": WHITE,
+        "drawing": face("language", (150, 60), ps.PURPLE),
         "labels": LANGUAGE_NAMES, "children": [animgg(150, 60)],
     }
     s["sound1_btn"] = {
         "frames": 2, "size": [150, 60], "stop": "all", "box": [0, 0, 150, 60],
         "boxMouse": True, "color": "#55657f", "textSize": 20, "textColor": WHITE,
-        "labels": ["♪ Sound on", "♪ Sound off"], "children": [animgg(150, 60)],
+        "drawing": {"1": face("sound_on", (150, 60), ps.PLAIN, "speaker", icon_left),
+                    "2": face("sound_off", (150, 60), ps.PLAIN, "mute", icon_left)},
+        "children": [word("word_sound_on", (48, 0), frames=1),
+                     word("word_sound_off", (48, 0), frames=2), animgg(150, 60)],
     }
     s["credits_btn"] = button(
-        (150, 44), "#4b5d7a",
-        extra=[{"name": "credits_txt", "symbol": "credits_txt", "at": [0, 0]}])
+        (150, 44), "#4b5d7a", drawing=face("credits", (150, 44), "#4b5d7a", "scroll",
+                                            (8, 6, 32)),
+        extra=[{"name": "credits_txt", "symbol": "credits_txt", "at": [42, 0]}])
 
     # The identifiers show to the left of the column, between the level button and the tiles.
     ids = [
         {"picture": [-634, 345, 620, 90], "label": "", "color": "#24344f", "frames": 2,
-         "mouse": False},
-        {"text": [-624, 352, 140, 34], "content": "User ID", "size": 18, "color": GOLD,
-         "frames": 2, "mouse": False},
-        {"text": [-480, 352, 460, 34], "name": "userid", "content": "", "size": 18,
+         "mouse": False, "drawing": c.write("shell/ids.svg", 620, 90,
+                                             [ps.panel(620, 90, "#24344f", 14)])},
+        word("word_user_id", (-626, 352), frames=2, name="user_id_txt"),
+        {"text": [-444, 358, 424, 34], "name": "userid", "content": "", "size": 18,
          "color": WHITE, "frames": 2, "mouse": False},
-        {"text": [-624, 392, 140, 34], "content": "Device ID", "size": 18, "color": GOLD,
-         "frames": 2, "mouse": False},
-        {"text": [-480, 392, 460, 34], "name": "deviceid", "content": "", "size": 18,
+        word("word_device_id", (-626, 392), frames=2, name="device_id_txt"),
+        {"text": [-444, 398, 424, 34], "name": "deviceid", "content": "", "size": 18,
          "color": WHITE, "frames": 2, "mouse": False},
     ]
     s["btn_setngs_panel"] = {
         "frames": 2, "size": [170, 420], "stop": "all", "box": [0, 0, 170, 420],
-        "color": "#2a3a57",
+        "color": "#2a3a57", "drawing": c.write("shell/settings_panel.svg", 170, 420,
+                                                [ps.panel(170, 420)]),
         "children": ids + [
             {"name": "btn_activate", "symbol": "btn_activate_btn", "at": [10, 10]},
             {"name": "lang", "symbol": "lang_btn", "at": [10, 80]},
@@ -208,10 +277,13 @@ def main_symbols():
         ],
     }
 
-    social = {"but_fb": ("#3b5998", "Social page 1"), "but_tw": ("#1da1f2", "Social page 2")}
-    for name, (color, label) in social.items():
-        s[name + "_btn"] = button((110, 90), color, label=label, frames=12,
-                                  first_stops=(1,), text_size=16)
+    # The two social pages: a community page and a news page, a picture and a word each.
+    social = {"but_fb": ("#3b5998", "people", "word_community"),
+              "but_tw": ("#1da1f2", "megaphone", "word_news")}
+    for name, (color, glyph, label) in social.items():
+        s[name + "_btn"] = button((110, 90), color, frames=12, first_stops=(1,),
+                                  drawing=face(name, (110, 90), color, glyph, (31, 6, 48)),
+                                  extra=[word(label, (2, 54))])
 
     # The panels: closed on frame 1, opening from 2 (open at 15), closing from 16 to 30.
     backdrop = {"shape": [-400, -200, 1824, 1168], "name": "black", "color": "#000000",
@@ -219,15 +291,18 @@ def main_symbols():
     s["lang_table_pic"] = {
         "frames": 16, "size": [600, 60], "stop": "all", "box": [0, 0, 600, 60],
         "color": "#6a4c93", "textSize": 26, "textColor": WHITE, "mouse": False,
+        "drawing": c.write("shell/language_table.svg", 600, 60,
+                           [ps.panel(600, 60, ps.PURPLE, 16)]),
         "labels": ["✓ " + n for n in LANGUAGE_NAMES],
     }
     lang_children = [backdrop,
                      {"name": "lang_table", "symbol": "lang_table_pic", "at": [212, 60],
                       "frames": [[2, 29]]}]
+    item_face = face("language_item", (180, 70), "#3f5f8f")
     for k in range(1, 17):
         s["lang_item%d" % k] = {
             "frames": 1, "size": [180, 70], "box": [0, 0, 180, 70], "boxMouse": True,
-            "color": "#3f5f8f", "textSize": 18, "textColor": WHITE,
+            "color": "#3f5f8f", "textSize": 18, "textColor": WHITE, "drawing": item_face,
             "labels": [LANGUAGE_NAMES[k - 1]],
         }
         col, row = (k - 1) % 4, (k - 1) // 4
@@ -239,9 +314,9 @@ def main_symbols():
         "frames": 30, "size": [1024, 768], "stop": stops(1, 15, 30),
         "children": [backdrop, {
             "picture": [262, 184, 500, 400], "color": "#2a3a57", "frames": [[2, 29]],
-            "mouse": False,
-            "label": "Credits — game design, art, code and sound by the studio team. "
-                     "Press anywhere to close."}],
+            "mouse": False, "label": "",
+            "drawing": c.write("shell/credits_panel.svg", 500, 400, [ps.panel(500, 400)])},
+            word("word_credits_body", (292, 214), frames=[[2, 29]], name="credits_body")],
     }
     s["mgpanel_clip"] = {
         "frames": 1, "size": [680, 250],
@@ -274,10 +349,68 @@ def main_symbols():
     return s
 
 
+def nag_symbols():
+    """The confirmation dialog: frames 2 to 16 open it, 17 to 26 close it; between_fly shows
+    the question on frame 6 (clearing the progress) or 7 (a new game)."""
+    s = {}
+    s["nag_screen"] = {
+        "frames": 26, "size": [800, 480], "stop": [1, 16, 26],
+        "children": [
+            {"shape": [-3000, -3000, 7000, 7000], "name": "backdrop", "color": "#000000",
+             "alpha": 0.6},
+            {"name": "between_fly", "symbol": "nag_between_fly",
+             "at": {"1": [100, -420], "2": [100, -420], "4": [100, -300], "6": [100, -180],
+                    "8": [100, -60], "10": [100, 30], "12": [100, 70], "14": [100, 60],
+                    "17": [100, 60], "19": [100, 80], "21": [100, 20], "23": [100, -120],
+                    "25": [100, -320], "26": [100, -420]}},
+        ],
+    }
+    s["nag_ask_clear"] = word_clip("ask_clear", (540, 200), 26)
+    s["nag_ask_new_game"] = word_clip("ask_new_game", (540, 200), 28)
+    s["nag_between_fly"] = {
+        "frames": 7, "size": [600, 360], "stop": "all", "box": [0, 0, 600, 360],
+        "color": "#2b3550", "textColor": WHITE, "textSize": 28,
+        "drawing": c.write("shell/dialog.svg", 600, 360, [ps.panel(600, 360, "#2b3550")]),
+        "children": [
+            word("nag_ask_clear", (30, 30), frames=6, name="question"),
+            word("nag_ask_new_game", (30, 30), frames=7, name="question"),
+            {"name": "but_yes2", "symbol": "nag_but_yes", "at": [70, 250]},
+            {"name": "but_no", "symbol": "nag_but_no", "at": [330, 250]},
+        ],
+    }
+    s["nag_yes_txt"] = word_clip("yes", (130, 80), 28)
+    s["nag_no_txt"] = word_clip("no", (130, 80), 28)
+    for name, color, glyph, label in (("nag_but_yes", ps.GO, "check", "nag_yes_txt"),
+                                      ("nag_but_no", ps.HOME, "cross", "nag_no_txt")):
+        s[name] = {
+            "frames": 8, "size": [200, 80], "stop": stops(1, 8), "box": [0, 0, 200, 80],
+            "boxMouse": True, "color": color, "textSize": 30, "textColor": WHITE,
+            "drawing": face(name.replace("nag_but_", "dialog_"), (200, 80), color, glyph,
+                            (16, 16, 46)),
+            "children": [
+                {"picture": [0, 0, 200, 80], "name": "flash", "label": "", "color": "#ffffff",
+                 "alpha": 0.35, "frames": [[2, 7]], "mouse": False},
+                word(label, (66, 0)),
+            ],
+        }
+    return s
+
+
 def write(path, comment, symbols):
     with open(path, "w", encoding="utf-8") as out:
         json.dump({"comment": comment, "symbols": symbols}, out, ensure_ascii=False, indent=1)
         out.write("\n")
+
+
+def write_series_icons(root):
+    """The link store's pictures of the series' ten titles, which the SDK stand-in serves from
+    its picture cache: drawn like the rest of the game, rasterised at the store's 128 x 128."""
+    import raster
+    for n in range(1, 11):
+        drawing = c.write(f"shell/series_{n:02d}.svg", 128, 128, ps.series_cover(n))
+        raster.svg_to_png(os.path.join(root, drawing),
+                          os.path.join(root, "native", "sdk", "image-cache", f"icon{n:02d}.png"),
+                          128, 128)
 
 
 if __name__ == "__main__":
@@ -288,3 +421,8 @@ if __name__ == "__main__":
           "tile (the fades are the shell's). Written by tools/make_screens.py.", shared_symbols())
     write(os.path.join(root, "main_screen.json"),
           "The main screen. Written by tools/make_screens.py.", main_symbols())
+    write(os.path.join(root, "nag_screen.json"),
+          "The confirmation dialog. Its backdrop covers the whole stage and takes every press, "
+          "so nothing beneath is reached while it shows. Written by tools/make_screens.py.",
+          nag_symbols())
+    write_series_icons(root)

@@ -1,5 +1,7 @@
 #include "game/screens/localised_clips.h"
 
+#include <algorithm>
+
 #include "game/state/phisic_constants.h"
 
 namespace game {
@@ -14,6 +16,26 @@ void relocalise(rt::Clip* textClip) {
     if (textClip == nullptr) return;
     textClip->gotoAndStop(TEXT_CLIP_SPARE_FRAME);
     textClip->gotoAndStop(1);
+}
+
+bool isTextClip(const rt::Clip& clip) {
+    const auto& actions = clip.symbol().actions;
+    auto first = actions.find(1);
+    if (first == actions.end()) return false;
+    const auto& names = first->second;
+    return std::find(names.begin(), names.end(), LANGUAGE_FRAME_ACTION) != names.end();
+}
+
+void relocaliseAll(rt::DisplayObject* root) {
+    auto* container = dynamic_cast<rt::Container*>(root);
+    if (container == nullptr) return;
+    // A copy: a clip that changes frame remakes its children.
+    auto children = container->children();
+    for (const auto& child : children) {
+        if (auto* clip = dynamic_cast<rt::Clip*>(child.get()); clip != nullptr && isTextClip(*clip))
+            relocalise(clip);
+        relocaliseAll(child.get());
+    }
 }
 
 void showLanguageFrame(rt::Clip* picture) {

@@ -305,6 +305,8 @@ void MainMenu::clickLangPick(rt::Event& event) {
     if (auto* lang = clipAt(table_.get(), "btn_setngs.lang")) lang->gotoAndStop(k);
     for (const char* path : LOCALISED_CLIPS)
         relocalise(clipAt(table_.get(), path));
+    // The screen's own words (settings, sound, identifiers, social pages) follow too.
+    relocaliseAll(table_.get());
     AllEvents::send(*this, AllEvents::SAVING_FUNCTION);
     closeLanguagePanel();
 }

@@ -198,6 +198,10 @@ TEST_F(MainMenuTest, PickingALanguageRelocalisesSavesAndClosesThePanel) {
           "startgame.loc_text", "startgame.loc_text2", "mgpanel.more_txt",
           "btn_setngs.privacypolicy", "btn_setngs.termsofuse"})
         EXPECT_EQ(frame(path), 9) << path;
+    // The screen's own words follow the pick as well.
+    for (const char* path :
+         {"btn_setngs.btn_activate.word", "btn_setngs.sound1.word", "but_fb.word", "but_tw.word"})
+        EXPECT_EQ(frame(path), 9) << path;
     EXPECT_EQ(sent, std::vector<std::string>{AllEvents::SAVING_FUNCTION});
     EXPECT_EQ(countTrace("sound click fx"), 1) << "one click for the pick and the close";
     EXPECT_EQ(PC::ANDROID_BACK, 0);
