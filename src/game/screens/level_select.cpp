@@ -28,6 +28,9 @@ constexpr int EX_OPEN = 2;
 constexpr int EX2_OPEN = 2;
 constexpr int EX2_LOCKED = 3;
 
+// The marker whose scale the page clip takes.
+constexpr const char* PAGE_PLACE = "levels_place";
+
 std::string levelName(int i) {
     return "lev" + std::to_string(i);
 }
@@ -149,10 +152,17 @@ void LevelSelect::showArrows() {
     if (auto* right = child("nav_right")) right->gotoAndStop(snos_ < PAGES ? ACTIVE : INACTIVE);
 }
 
+double LevelSelect::pageScale() const {
+    const rt::DisplayObject* place = select_ ? select_->lookup(PAGE_PLACE) : nullptr;
+    return place != nullptr && place->scaleX > 0 ? place->scaleX : 1.0;
+}
+
 std::shared_ptr<rt::Clip> LevelSelect::makePage(int page, double x) {
     auto clip = rt::Clip::create("levels1");
     clip->x = x;
     clip->y = Y_LEV;
+    // The page keeps its place on every stage and grows with the larger ones.
+    clip->scaleX = clip->scaleY = pageScale();
     configure(*clip, page);
     return clip;
 }

@@ -90,6 +90,9 @@ class LevelSelect {
     void showScore();
     void showArrows();
     std::shared_ptr<rt::Clip> makePage(int page, double x);
+    // How large the page clip shows on this stage: the scale of the view's marker
+    // `levels_place`, 1 without one.
+    double pageScale() const;
     void configure(rt::Clip& page, int number);
     void wireLevelButtons();
     void unwireLevelButtons();

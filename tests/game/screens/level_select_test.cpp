@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/screens/main_menu.h"
 #include "game/state/all_events.h"
 #include "game/state/phisic_constants.h"
+#include "runtime/context.h"
 #include "screens_fixture.h"
 
 namespace {
@@ -111,6 +114,75 @@ TEST_F(LevelSelectTest, OpensOnThePageOfThePositionWithItsFrameAndLiveButtons) {
         EXPECT_EQ(frame("nav_left"), c.page == 1 ? 2 : 1);
         EXPECT_EQ(frame("nav_right"), c.page == 4 ? 2 : 1);
         EXPECT_EQ(pages().size(), 1u);
+    }
+}
+
+bool overlap(const rt::Rect& a, const rt::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// On every stage shape the page keeps its place and grows with the stage; the controls lie on
+// the stage, apart from each other and from the page, and together fill most of it.
+TEST_F(LevelSelectTest, EveryStageShapeShowsThePageAtItsPlaceAndTheControlsAroundIt) {
+    const std::pair<double, double> stages[] = {{1024, 768}, {960, 640},  {1280, 800},
+                                                {800, 480},  {1280, 720}, {1136, 800}};
+    const char* controls[] = {"returnmain", "nav_left",  "nav_right", "level_ex3",
+                              "level_ex2",  "level_ex4", "sound2",    "kubok",
+                              "show_ach",   "zqvuests",  "clear",     "totalscore"};
+    PC::OPENED_LEVELS = 12;
+    for (auto [width, height] : stages) {
+        rt::StageSpace space = rt::stageSpaceFor(width, height);
+        SCOPED_TRACE(std::to_string(space.aspectClass));
+        PC::RAZRESHENIE_EKRANA = space.aspectClass;
+        openAndArrive(12);
+        rt::Clip* page = view().levels();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->x, LevelSelect::X_LEV);
+        EXPECT_EQ(page->y, LevelSelect::Y_LEV);
+        EXPECT_EQ(page->scaleX, page->scaleY);
+        if (width == 800) {
+            EXPECT_EQ(page->scaleX, 1.0) << "the smallest stage: as drawn";
+        } else {
+            EXPECT_GT(page->scaleX, 1.15) << "a larger stage: a larger page";
+        }
+
+        std::vector<std::pair<std::string, rt::Rect>> boxes;
+        auto pageBox = page->stageBounds();
+        ASSERT_TRUE(pageBox);
+        boxes.emplace_back("levels1", *pageBox);
+        for (const char* name : controls) {
+            rt::DisplayObject* control = node(name);
+            ASSERT_NE(control, nullptr) << name;
+            auto box = control->stageBounds();
+            ASSERT_TRUE(box) << name;
+            boxes.emplace_back(name, *box);
+        }
+        rt::Rect all = boxes.front().second;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const auto& [name, box] = boxes[i];
+            EXPECT_GE(box.x, 0) << name;
+            EXPECT_GE(box.y, 0) << name;
+            EXPECT_LE(box.x + box.width, width) << name;
+            EXPECT_LE(box.y + box.height, height) << name;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(overlap(box, boxes[j].second)) << name << " " << boxes[j].first;
+            double right = std::max(all.x + all.width, box.x + box.width);
+            double bottom = std::max(all.y + all.height, box.y + box.height);
+            all.x = std::min(all.x, box.x);
+            all.y = std::min(all.y, box.y);
+            all.width = right - all.x;
+            all.height = bottom - all.y;
+        }
+        EXPECT_GE(all.width, 0.9 * width);
+        EXPECT_GE(all.height, 0.8 * height);
+
+        // A page sliding in shows as large as the one it replaces.
+        press(node("nav_right"));
+        ASSERT_NE(view().levels2(), nullptr);
+        EXPECT_EQ(view().levels2()->scaleX, page->scaleX);
+        slots(10);
+        EXPECT_EQ(view().levels()->scaleX, page->scaleX);
     }
 }
 
