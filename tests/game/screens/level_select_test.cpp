@@ -178,11 +178,12 @@ TEST_F(LevelSelectTest, EveryStageShapeShowsThePageAtItsPlaceAndTheControlsAroun
         EXPECT_GE(all.height, 0.8 * height);
 
         // A page sliding in shows as large as the one it replaces.
+        const double scale = page->scaleX;
         press(node("nav_right"));
         ASSERT_NE(view().levels2(), nullptr);
-        EXPECT_EQ(view().levels2()->scaleX, page->scaleX);
+        EXPECT_EQ(view().levels2()->scaleX, scale);
         slots(10);
-        EXPECT_EQ(view().levels()->scaleX, page->scaleX);
+        EXPECT_EQ(view().levels()->scaleX, scale);
     }
 }
 
