@@ -278,8 +278,8 @@ def main_symbols():
     }
 
     # The two social pages: a community page and a news page, a picture and a word each.
-    social = {"but_fb": ("#3b5998", "people", "word_community"),
-              "but_tw": ("#1da1f2", "megaphone", "word_news")}
+    social = {"but_fb": (ps.BLUE, "people", "word_community"),
+              "but_tw": (c.CLOTH["teal"], "megaphone", "word_news")}
     for name, (color, glyph, label) in social.items():
         s[name + "_btn"] = button((110, 90), color, frames=12, first_stops=(1,),
                                   drawing=face(name, (110, 90), color, glyph, (31, 6, 48)),
