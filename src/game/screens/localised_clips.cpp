@@ -18,6 +18,9 @@ void relocalise(rt::Clip* textClip) {
     textClip->gotoAndStop(1);
 }
 
+namespace {
+
+// A localised text clip: its frame 1 shows the current language.
 bool isTextClip(const rt::Clip& clip) {
     const auto& actions = clip.symbol().actions;
     auto first = actions.find(1);
@@ -25,6 +28,8 @@ bool isTextClip(const rt::Clip& clip) {
     const auto& names = first->second;
     return std::find(names.begin(), names.end(), LANGUAGE_FRAME_ACTION) != names.end();
 }
+
+}  // namespace
 
 void relocaliseAll(rt::DisplayObject* root) {
     auto* container = dynamic_cast<rt::Container*>(root);

@@ -18,8 +18,6 @@ void registerScreenFrameActions(rt::FrameActions& actions);
 // Shows the current language on a text clip that already shows: the spare frame, then frame
 // 1, so its language action runs again. A missing clip is left alone.
 void relocalise(rt::Clip* textClip);
-// Whether the clip is a localised text clip: its frame 1 shows the current language.
-bool isTextClip(const rt::Clip& clip);
 // Re-localises every text clip below the node (not the node itself), so that the words a
 // screen adds follow a language pick with the clips that the screen names.
 void relocaliseAll(rt::DisplayObject* root);
