@@ -161,7 +161,5 @@ hints = {
     3: ("hint_tap.svg", [p.hint_panel(660, 80), p.tap_gesture(50, 56)]),
 }
 for frame, (name, parts) in hints.items():
-    words = clip.pictures("lvl_401_hint", frames=frame)[0]["label"]
-    clip.attach("lvl_401_hint", c.write(f"lvl_401/{name}", 660, 80, parts), label=words,
-                frames=frame)
+    clip.attach("lvl_401_hint", c.write(f"lvl_401/{name}", 660, 80, parts), frames=frame)
 clip.save()

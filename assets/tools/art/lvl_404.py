@@ -174,7 +174,6 @@ clip.attach("lvl_404_skov", c.write("lvl_404/key_taken.svg", 40, 26, [c.key_icon
             frames=101)
 
 # The hint: drag dad down.
-words = clip.pictures("lvl_404_hint", frames=2)[0]["label"]
 clip.attach("lvl_404_hint", c.write("lvl_404/hint_2.svg", 900, 80, p.hint_strip(
-    900, 80, p.swipe_icon(70, 24, 0, 40), p.swipe_icon(830, 24, 0, 40))), label=words, frames=2)
+    900, 80, p.swipe_icon(70, 24, 0, 40), p.swipe_icon(830, 24, 0, 40))), frames=2)
 clip.save()

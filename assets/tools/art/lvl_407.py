@@ -195,12 +195,12 @@ def mini_slide(x, y):
 
 
 hints = {
-    2: ("Swipe up from the pool", p.swipe_gesture(80, 68, 80, 12), mini_pool(830, 40)),
-    3: ("Tap the slide", p.tap_gesture(60, 58), mini_slide(830, 40)),
-    4: ("Tap the pool", p.tap_gesture(60, 58), mini_pool(830, 40)),
+    2: (p.swipe_gesture(80, 68, 80, 12), mini_pool(830, 40)),
+    3: (p.tap_gesture(60, 58), mini_slide(830, 40)),
+    4: (p.tap_gesture(60, 58), mini_pool(830, 40)),
 }
-for frame, (words, gesture, icon) in hints.items():
+for frame, (gesture, icon) in hints.items():
     clip.attach("lvl_407_hint", c.write(f"lvl_407/hint_{frame}.svg", 900, 80,
                                         p.hint(900, 80, gesture, icon)),
-                label=words, frames=frame)
+                frames=frame)
 clip.save()

@@ -75,7 +75,5 @@ for n in range(1, 5):
     icons.append(c.pointing_hand(690 + (n - 1) * 52, 34, angle=-20, scale=0.32))
     hints[2 + n] = p.hint_strip(HW, HH, [p.hourglass(40, 40), p.tap_hint(110, 58)], icons)
 for frame, parts in hints.items():
-    words = clip.pictures("lvl_408_hint", frames=frame)[0]["label"]
-    clip.attach("lvl_408_hint", c.write(f"lvl_408/hint_{frame}.svg", HW, HH, parts), label=words,
-                frames=frame)
+    clip.attach("lvl_408_hint", c.write(f"lvl_408/hint_{frame}.svg", HW, HH, parts), frames=frame)
 clip.save()

@@ -106,7 +106,5 @@ hints = {
     3: ("hint_tap.svg", [p.hint_panel(900, 80), p.tap_gesture(60, 56)]),
 }
 for frame, (name, parts) in hints.items():
-    words = clip.pictures("lvl_409_hint", frames=frame)[0]["label"]
-    clip.attach("lvl_409_hint", c.write(f"lvl_409/{name}", 900, 80, parts), label=words,
-                frames=frame)
+    clip.attach("lvl_409_hint", c.write(f"lvl_409/{name}", 900, 80, parts), frames=frame)
 clip.save()

@@ -123,7 +123,6 @@ hints = {2: [p.swipe_icon(80, 54, 40, 0, both=True), p.swipe_icon(820, 54, 40, 0
          4: [p.tap_icon(60, 58), p.dots(96, 40, 5, gap=16, r=5), p.tap_icon(840, 58)],
          5: [p.tap_icon(70, 58), p.tap_icon(830, 58)]}
 for frame, parts in hints.items():
-    words = clip.pictures("lvl_410_hint", frames=frame)[0]["label"]
     clip.attach("lvl_410_hint", c.write(f"lvl_410/hint_{frame}.svg", 900, 80, p.hint_strip(900, 80, *parts)),
-                label=words, frames=frame)
+                frames=frame)
 clip.save()

@@ -197,13 +197,13 @@ def mini(parts, rect, x, y, s):
 four = c.rect(164, 12, 56, 56, 6, **c.ink(ROAD, c.THIN)) + "".join(
     c.rect(170, 17 + k * 12, 44, 7, 2, **c.ink(PAINT, 1.5)) for k in range(4))
 hints = {
-    2: ("Swipe right from the guy, four times", p.swipe_gesture(34, 56, 150, 56) + four,
+    2: (p.swipe_gesture(34, 56, 150, 56) + four,
         mini(guy_frames[1], GUY, 830, 40, 0.19)),
-    3: ("Tap the guy", p.tap_gesture(60, 58), mini(guy_frames[1], GUY, 830, 40, 0.19)),
-    4: ("Tap the policeman", p.tap_gesture(60, 58), mini(cop_frames[1], COP, 830, 40, 0.18)),
-    5: ("Tap the gate", p.tap_gesture(60, 58), mini(gate_frames["closed"], GATE, 830, 40, 0.2)),
+    3: (p.tap_gesture(60, 58), mini(guy_frames[1], GUY, 830, 40, 0.19)),
+    4: (p.tap_gesture(60, 58), mini(cop_frames[1], COP, 830, 40, 0.18)),
+    5: (p.tap_gesture(60, 58), mini(gate_frames["closed"], GATE, 830, 40, 0.2)),
 }
-for frame, (words, gesture, icon) in hints.items():
+for frame, (gesture, icon) in hints.items():
     clip.attach("lvl_411_hint", c.write(f"lvl_411/hint_{frame}.svg", 900, 80,
-                                        p.hint(900, 80, gesture, icon)), label=words, frames=frame)
+                                        p.hint(900, 80, gesture, icon)), frames=frame)
 clip.save()

@@ -124,7 +124,6 @@ clip.attach("lvl_412_skov", c.write("lvl_412/key_taken.svg", 40, 26, [c.key_icon
 hints = {2: [p.tap_icon(70, 58), p.tap_icon(830, 58)],
          3: [p.swipe_icon(70, 66, 0, -44), p.swipe_icon(830, 66, 0, -44)]}
 for frame, parts in hints.items():
-    words = clip.pictures("lvl_412_hint", frames=frame)[0]["label"]
     clip.attach("lvl_412_hint", c.write(f"lvl_412/hint_{frame}.svg", 900, 80, p.hint_strip(900, 80, *parts)),
-                label=words, frames=frame)
+                frames=frame)
 clip.save()

@@ -142,11 +142,11 @@ def mini(parts, rect, x, y, s):
 
 
 hints = {
-    2: ("Swipe up on the garden", p.swipe_gesture(80, 68, 80, 12), ""),
-    3: ("Swipe left from the snake's tail", p.swipe_gesture(150, 56, 34, 56),
+    2: (p.swipe_gesture(80, 68, 80, 12), ""),
+    3: (p.swipe_gesture(150, 56, 34, 56),
         mini(tails[1], TAIL, 830, 40, 0.4)),
 }
-for frame, (words, gesture, icon) in hints.items():
+for frame, (gesture, icon) in hints.items():
     clip.attach("lvl_413_hint", c.write(f"lvl_413/hint_{frame}.svg", 900, 80,
-                                        p.hint(900, 80, gesture, icon)), label=words, frames=frame)
+                                        p.hint(900, 80, gesture, icon)), frames=frame)
 clip.save()

@@ -128,7 +128,8 @@ fall = [box_back,
 clip.attach("lvl_414_her_toi", p.nothing("lvl_414", 300, 300), frames=1)
 clip.attach("lvl_414_her_toi", c.write("lvl_414/fall.svg", 300, 300, fall), frames=[[2, 30]])
 
-# The caption over the water, in the player's language (its words stay in the asset).
+# The caption's banner over the water; its words, in the player's language, are a text clip of
+# tools/make_scene_words.py.
 banner = [c.path("M8 8 H392 L376 30 L392 52 H8 L24 30 Z", **c.ink(c.CLOTH["red"]))]
 for child in clip.pictures("lvl_414_wasted"):
     child["drawing"] = c.write("lvl_414/wasted.svg", 400, 60, banner)
@@ -148,7 +149,6 @@ hints = {2: [p.tap_icon(70, 58)],
          3: [p.swipe_icon(70, 66, 0, -44), p.swipe_icon(830, 66, 0, -44)],
          4: [p.tap_icon(70, 58), p.tap_icon(830, 58)]}
 for frame, parts in hints.items():
-    words = clip.pictures("lvl_414_hint", frames=frame)[0]["label"]
     clip.attach("lvl_414_hint", c.write(f"lvl_414/hint_{frame}.svg", 900, 80, p.hint_strip(900, 80, *parts)),
-                label=words, frames=frame)
+                frames=frame)
 clip.save()

@@ -109,7 +109,6 @@ for frame in range(1, 4):
 hints = {2: [p.swipe_icon(70, 24, 0, 40), p.swipe_icon(830, 24, 0, 40)],
          3: [p.tap_icon(60, 58), p.dots(100, 40, 7, gap=14, r=4), p.tap_icon(840, 58)]}
 for frame, parts in hints.items():
-    words = clip.pictures("lvl_415_hint", frames=frame)[0]["label"]
     clip.attach("lvl_415_hint", c.write(f"lvl_415/hint_{frame}.svg", 900, 80, p.hint_strip(900, 80, *parts)),
-                label=words, frames=frame)
+                frames=frame)
 clip.save()

@@ -108,12 +108,12 @@ for frame, parts in frames.items():
     clip.attach("lvl_418", c.write(f"lvl_418/grandpa_{frame}.svg", GRANDPA[2], GRANDPA[3],
                                    p.local(GRANDPA, parts)), picture=list(GRANDPA), frames=frame)
 
-# The yell keeps its words, in a bubble as wide as they are, its tail towards grandpa.
+# The yell's bubble, its tail towards grandpa; its words are a text clip of
+# tools/make_scene_words.py.
 bubble = [c.rect(3, 6, 294, 58, 22, **c.ink(c.PAPER)),
           c.path("M30 58 L4 78 L66 58", **c.ink(c.PAPER)),
           c.path("M34 64 H62", **c.line(c.LINE + 2, c.PAPER))]
-clip.attach("lvl_418_oret", c.write("lvl_418/yell.svg", 300, 80, bubble),
-            label="AAARGH! Let me sleep!", frames=[[2, 30]])
+clip.attach("lvl_418_oret", c.write("lvl_418/yell.svg", 300, 80, bubble), frames=[[2, 29]])
 
 
 # --- the hints ------------------------------------------------------------------------------
@@ -122,12 +122,12 @@ def mini(parts, rect, x, y, s):
 
 
 hints = {
-    2: ("Tap grandpa", p.tap_gesture(60, 58), mini(frames[1], GRANDPA, 830, 40, 0.18)),
-    3: ("Swipe right on the room, away from grandpa", p.swipe_gesture(34, 56, 150, 56), ""),
-    4: ("Now swipe left on the room", p.swipe_gesture(150, 56, 34, 56), ""),
-    5: ("Tap the room, then tap again", p.tap_gesture(60, 58, times=2), ""),
+    2: (p.tap_gesture(60, 58), mini(frames[1], GRANDPA, 830, 40, 0.18)),
+    3: (p.swipe_gesture(34, 56, 150, 56), ""),
+    4: (p.swipe_gesture(150, 56, 34, 56), ""),
+    5: (p.tap_gesture(60, 58, times=2), ""),
 }
-for frame, (words, gesture, icon) in hints.items():
+for frame, (gesture, icon) in hints.items():
     clip.attach("lvl_418_hint", c.write(f"lvl_418/hint_{frame}.svg", 900, 80,
-                                        p.hint(900, 80, gesture, icon)), label=words, frames=frame)
+                                        p.hint(900, 80, gesture, icon)), frames=frame)
 clip.save()

@@ -62,13 +62,13 @@ stare = [turbaned(FIG_X, FLOOR, FIG_H, "blank", look=(1.0, 0.0), arms=((70, 50),
 clip.attach("lvl_420", c.write("lvl_420/guesser_stare.svg", 460, 480, p.local(GUESSER_RECT, stare)),
             frames=[[2, 4]])
 
-# The questions: his words in a bubble that points at him.
+# The questions: a bubble that points at him; its words are text clips of
+# tools/make_scene_words.py.
 Q_RECT = (620, 140, 560, 140)
 q = [p.bubble(624, 146, 552, 108, (630, 277), radius=34, base_x=684)]
 drawing = c.write("lvl_420/question.svg", 560, 140, p.local(Q_RECT, q))
 for f in (2, 3, 4):
-    label = clip.pictures("lvl_420", frames=f, color="#ffffff")[0]["label"]
-    clip.attach("lvl_420", drawing, label=label, frames=f, color="#ffffff")
+    clip.attach("lvl_420", drawing, frames=f, color="#ffffff")
 
 WIDE = (120, 140, 1060, 480)
 
@@ -127,8 +127,7 @@ for name, col, sign in (("yes", c.CLOTH["green"], p.check), ("no", c.CLOTH["red"
     clip.attach(sym, c.write(f"lvl_420/{name}_pressed.svg", 220, 110, button(col, sign, True)),
                 frames=[[2, 11]])
 
-# The hint: a finger tapping five times on the guesser, the words in the middle.
-words = clip.pictures("lvl_420_hint", frames=2)[0]["label"]
+# The hint: a finger tapping five times on the guesser, the middle left for its words.
 hint = p.hint_strip(900, 80, left=[p.tap_hint(50, 58)], right=[p.five_taps(836, 40, 5, 12)])
-clip.attach("lvl_420_hint", c.write("lvl_420/hint_tap.svg", 900, 80, hint), label=words, frames=2)
+clip.attach("lvl_420_hint", c.write("lvl_420/hint_tap.svg", 900, 80, hint), frames=2)
 clip.save()

@@ -109,11 +109,9 @@ clip.attach("lvl_422", c.write("lvl_422/win_chase.svg", 880, 420, p.local(WIDE, 
 SMEH = (200, 90, 440, 60)
 smeh = [p.bubble(214, 92, 412, 46, (hx + 30, 149), radius=22, base_x=hx + 10),
         c.drop(232, 104, 5), c.drop(610, 104, 5)]
-words = clip.pictures("lvl_422_kingsmeh")[0]["label"]
-clip.attach("lvl_422_kingsmeh", c.write("lvl_422/laugh.svg", 440, 60, p.local(SMEH, smeh)), label=words)
+clip.attach("lvl_422_kingsmeh", c.write("lvl_422/laugh.svg", 440, 60, p.local(SMEH, smeh)))
 
-words = clip.pictures("lvl_422_hint", frames=2)[0]["label"]
 clip.attach("lvl_422_hint", c.write("lvl_422/hint_tap.svg", 900, 80,
                                     p.hint_strip(900, 80, [p.tap_hint(50, 58)], [p.five_taps(836, 40, 5, 12)])),
-            label=words, frames=2)
+            frames=2)
 clip.save()

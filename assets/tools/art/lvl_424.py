@@ -101,11 +101,11 @@ def mini(parts, rect, x, y, s):
 
 icon = mini([boy(640, 500, mood="happy")], BOY, 830, 52, 0.2)
 hints = {
-    2: ("Swipe right from the birthday boy", p.swipe_gesture(34, 56, 150, 56), icon),
-    3: ("Tap him", p.tap_gesture(60, 58), icon),
-    4: ("Tap him quickly, at least five times", p.tap_gesture(44, 58, times=5), icon),
+    2: (p.swipe_gesture(34, 56, 150, 56), icon),
+    3: (p.tap_gesture(60, 58), icon),
+    4: (p.tap_gesture(44, 58, times=5), icon),
 }
-for frame, (words, gesture, ic) in hints.items():
+for frame, (gesture, ic) in hints.items():
     clip.attach("lvl_424_hint", c.write(f"lvl_424/hint_{frame}.svg", 900, 80,
-                                        p.hint(900, 80, gesture, ic)), label=words, frames=frame)
+                                        p.hint(900, 80, gesture, ic)), frames=frame)
 clip.save()

@@ -82,9 +82,9 @@ def attach(rect, name, parts, **match):
     clip.attach("lvl_427", c.write(f"lvl_427/{name}.svg", rect[2], rect[3], p.local(rect, parts)), **match)
 
 
-attach(SHOVEL, "shovel", [standing_shovel()], picture=list(SHOVEL), frames=[1, 2, 3])
-attach(SHOVEL, "shovel_fallen", [fallen_shovel()], picture=list(SHOVEL), frames=[4, 5])
-attach(CUPBOARD, "cupboard", [p.cupboard(*CUPBOARD)], picture=list(CUPBOARD), frames=[1, 4])
+attach(SHOVEL, "shovel", [standing_shovel()], picture=list(SHOVEL), frames=[[1, 2]])
+attach(SHOVEL, "shovel_fallen", [fallen_shovel()], picture=list(SHOVEL), frames=[[3, 5]])
+attach(CUPBOARD, "cupboard", [p.cupboard(*CUPBOARD)], picture=list(CUPBOARD), frames=[[1, 1], [4, 4]])
 attach(CUPBOARD, "cupboard_open", [open_cupboard()], picture=list(CUPBOARD), frames=[2, 3, 5])
 
 # The pan on the stove's ring.
@@ -126,8 +126,7 @@ for i, (cx, base, tilt) in enumerate(((1100, 560, -14), (1180, 500, 16))):
     dance.append(p.googly(cx, base - 26, 7))
 attach(WIDE, "win", dance, frames=7)
 
-words = clip.pictures("lvl_427_hint", frames=2)[0]["label"]
 clip.attach("lvl_427_hint", c.write("lvl_427/hint_tap.svg", 900, 80,
                                     p.hint_strip(900, 80, [p.tap_hint(50, 58)], [p.five_taps(836, 40, 5, 12)])),
-            label=words, frames=2)
+            frames=2)
 clip.save()

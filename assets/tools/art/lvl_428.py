@@ -182,7 +182,5 @@ hints = {f: ("hint_hold%d.svg" % (f - 1), [p.hint_panel(660, 80), p.hold_gesture
          for f in (2, 3, 4)}
 hints[5] = ("hint_poke.svg", [p.hint_panel(660, 80), p.tap_gesture(30, 56, scale=0.42)])
 for frame, (name, parts) in hints.items():
-    words = clip.pictures("lvl_428_hint", frames=frame)[0]["label"]
-    clip.attach("lvl_428_hint", c.write(f"lvl_428/{name}", 660, 80, parts), label=words,
-                frames=frame)
+    clip.attach("lvl_428_hint", c.write(f"lvl_428/{name}", 660, 80, parts), frames=frame)
 clip.save()

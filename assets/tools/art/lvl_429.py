@@ -143,7 +143,5 @@ hints = {
     4: ("hint_taps.svg", [p.hint_panel(660, 80), p.tap_gesture(40, 56, times=5)]),
 }
 for frame, (name, parts) in hints.items():
-    words = clip.pictures("lvl_429_hint", frames=frame)[0]["label"]
-    clip.attach("lvl_429_hint", c.write(f"lvl_429/{name}", 660, 80, parts), label=words,
-                frames=frame)
+    clip.attach("lvl_429_hint", c.write(f"lvl_429/{name}", 660, 80, parts), frames=frame)
 clip.save()

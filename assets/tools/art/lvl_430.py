@@ -136,7 +136,6 @@ hints = {2: [mini_wardrobe, p.swipe_icon(110, 24, 0, 40), p.swipe_icon(830, 24, 
          3: [mini_iron, p.swipe_icon(110, 24, 0, 40), p.swipe_icon(830, 24, 0, 40)],
          4: [p.tap_icon(70, 58), p.tap_icon(830, 58)]}
 for frame, parts in hints.items():
-    words = clip.pictures("lvl_430_hint", frames=frame)[0]["label"]
     clip.attach("lvl_430_hint", c.write(f"lvl_430/hint_{frame}.svg", 900, 80, p.hint_strip(900, 80, *parts)),
-                label=words, frames=frame)
+                frames=frame)
 clip.save()

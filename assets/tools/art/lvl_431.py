@@ -53,9 +53,9 @@ clip.attach("lvl_431_skov", c.write("lvl_431/key_flying.svg", 40, 26,
 clip.attach("lvl_431_skov", c.write("lvl_431/key_taken.svg", 40, 26,
                                     [c.key_icon(0, 0, 40, c.CLOTH["grey"])]), frames=101)
 
-# The hint: a finger tapping, with its words beside it.
+# The hint: a finger tapping, the rest of the strip left for its words (a text clip of
+# tools/make_scene_words.py).
 hint = [c.rect(2, 2, 656, 76, 20, **c.ink("#fff3a0")),
         c.pointing_hand(60, 56, angle=-25, scale=0.5), c.tap_marks(60, 58, 10)]
-clip.attach("lvl_431_hint", c.write("lvl_431/hint_tap.svg", 660, 80, hint),
-            label="Tap the sleeper five times, quickly!", frames=2)
+clip.attach("lvl_431_hint", c.write("lvl_431/hint_tap.svg", 660, 80, hint), frames=2)
 clip.save()

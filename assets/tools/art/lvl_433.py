@@ -135,8 +135,7 @@ clip.attach("lvl_433", c.write("lvl_433/win.svg", 1120, 440, p.local(WIDE, win))
 
 # The hints: tap the cook; then five quick taps on him, not on the boss.
 for frame, extra in ((2, []), (3, [p.five_taps(836, 40, 5, 12)])):
-    words = clip.pictures("lvl_433_hint", frames=frame)[0]["label"]
     clip.attach("lvl_433_hint", c.write(f"lvl_433/hint_{frame}.svg", 900, 80,
                                         p.hint_strip(900, 80, [p.tap_hint(50, 58)], extra)),
-                label=words, frames=frame)
+                frames=frame)
 clip.save()

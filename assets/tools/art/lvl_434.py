@@ -118,7 +118,5 @@ hint2 = p.hint_strip(900, 80, [pocket_icon, c.arrow(80, 40, 120, 20, width=8)],
 tv_icon = c.at(772, 10, [p.television(0, 0, 320, 300, "snow")], scale=0.2)
 hint3 = p.hint_strip(900, 80, [p.hourglass(40, 40)], [tv_icon, p.tap_hint(856, 58, 0.4)])
 for frame, parts in ((2, hint2), (3, hint3)):
-    words = clip.pictures("lvl_434_hint", frames=frame)[0]["label"]
-    clip.attach("lvl_434_hint", c.write(f"lvl_434/hint_{frame}.svg", 900, 80, parts), label=words,
-                frames=frame)
+    clip.attach("lvl_434_hint", c.write(f"lvl_434/hint_{frame}.svg", 900, 80, parts), frames=frame)
 clip.save()

@@ -221,7 +221,7 @@ def swipe_gesture(x0, y0, x1, y1, scale=0.45):
 
 def hint(w, h, gesture, icon=""):
     """A hint picture: the panel, the gesture at its left, an icon of the thing at its right;
-    the words go in the middle (the picture's label)."""
+    the middle is left for the words (a text clip of tools/make_scene_words.py)."""
     return [hint_panel(w, h), gesture, icon]
 
 

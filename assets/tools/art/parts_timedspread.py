@@ -156,10 +156,11 @@ def drag_gesture(x, y, dy, scale=0.45):
 
 
 def hint(scene, symbol, frame, parts, w=900, h=80):
-    """A hint frame: the yellow panel, the gesture at its left, the words kept as they are."""
+    """A hint frame: the yellow panel, the gesture at its left, the middle left for the words
+    (a text clip of tools/make_scene_words.py)."""
     child = scene.file.pictures(symbol, frames=frame)[0]
     drawing = scene.local(f"hint_{frame}", w, h, [hint_panel(w, h)] + list(parts))
-    child["drawing"] = drawing  # the words stay: another hand translates them
+    child["drawing"] = drawing
 
 
 # --- effects --------------------------------------------------------------------------------
