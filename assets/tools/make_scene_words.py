@@ -101,6 +101,132 @@ ko 이제 베개를 탭하세요
 zh-CN 现在点击枕头
 zh-TW 現在點擊枕頭
 
+lvl_402_hint_w2
+en Tap the hat: the shark must wear it
+nl Tik op de hoed: de haai moet hem dragen
+fr Touche le chapeau : le requin doit le porter
+de Tippe auf den Hut: Der Hai muss ihn tragen
+es Toca el sombrero: el tiburón debe llevarlo
+pt Toque no chapéu: o tubarão precisa usá-lo
+it Tocca il cappello: lo squalo deve indossarlo
+sv Tryck på hatten: hajen måste bära den
+id Ketuk topinya: hiu harus memakainya
+pl Stuknij kapelusz: rekin musi go nosić
+tr Şapkaya dokun: köpekbalığı onu takmalı
+ru Нажми на шляпу: акула должна её надеть
+ja 帽子をタップ：サメにかぶらせよう
+ko 모자를 탭하세요: 상어가 써야 해요
+zh-CN 点击帽子：鲨鱼必须戴上它
+zh-TW 點擊帽子：鯊魚必須戴上它
+
+lvl_402_hint_w3
+en Tap the tie: the shark must wear it
+nl Tik op de stropdas: de haai moet hem dragen
+fr Touche la cravate : le requin doit la porter
+de Tippe auf die Krawatte: Der Hai muss sie tragen
+es Toca la corbata: el tiburón debe llevarla
+pt Toque na gravata: o tubarão precisa usá-la
+it Tocca la cravatta: lo squalo deve indossarla
+sv Tryck på slipsen: hajen måste bära den
+id Ketuk dasinya: hiu harus memakainya
+pl Stuknij krawat: rekin musi go nosić
+tr Kravata dokun: köpekbalığı onu takmalı
+ru Нажми на галстук: акула должна его надеть
+ja ネクタイをタップ：サメに着けさせよう
+ko 넥타이를 탭하세요: 상어가 매야 해요
+zh-CN 点击领带：鲨鱼必须系上它
+zh-TW 點擊領帶：鯊魚必須繫上它
+
+lvl_402_hint_w4
+en Tap the glasses: the shark must wear them
+nl Tik op de bril: de haai moet hem dragen
+fr Touche les lunettes : le requin doit les porter
+de Tippe auf die Brille: Der Hai muss sie tragen
+es Toca las gafas: el tiburón debe llevarlas
+pt Toque nos óculos: o tubarão precisa usá-los
+it Tocca gli occhiali: lo squalo deve indossarli
+sv Tryck på glasögonen: hajen måste bära dem
+id Ketuk kacamatanya: hiu harus memakainya
+pl Stuknij okulary: rekin musi je nosić
+tr Gözlüğe dokun: köpekbalığı onu takmalı
+ru Нажми на очки: акула должна их надеть
+ja メガネをタップ：サメにかけさせよう
+ko 안경을 탭하세요: 상어가 써야 해요
+zh-CN 点击眼镜：鲨鱼必须戴上它
+zh-TW 點擊眼鏡：鯊魚必須戴上它
+
+lvl_402_hint_w5
+en Tap the watch: the shark must wear it
+nl Tik op het horloge: de haai moet het dragen
+fr Touche la montre : le requin doit la porter
+de Tippe auf die Uhr: Der Hai muss sie tragen
+es Toca el reloj: el tiburón debe llevarlo
+pt Toque no relógio: o tubarão precisa usá-lo
+it Tocca l'orologio: lo squalo deve indossarlo
+sv Tryck på klockan: hajen måste bära den
+id Ketuk jam tangannya: hiu harus memakainya
+pl Stuknij zegarek: rekin musi go nosić
+tr Saate dokun: köpekbalığı onu takmalı
+ru Нажми на часы: акула должна их надеть
+ja 腕時計をタップ：サメに着けさせよう
+ko 시계를 탭하세요: 상어가 차야 해요
+zh-CN 点击手表：鲨鱼必须戴上它
+zh-TW 點擊手錶：鯊魚必須戴上它
+
+lvl_402_hint_w6
+en Tap the boots: the shark must wear them
+nl Tik op de laarzen: de haai moet ze dragen
+fr Touche les bottes : le requin doit les porter
+de Tippe auf die Stiefel: Der Hai muss sie tragen
+es Toca las botas: el tiburón debe llevarlas
+pt Toque nas botas: o tubarão precisa usá-las
+it Tocca gli stivali: lo squalo deve indossarli
+sv Tryck på stövlarna: hajen måste bära dem
+id Ketuk sepatu botnya: hiu harus memakainya
+pl Stuknij kalosze: rekin musi je nosić
+tr Botlara dokun: köpekbalığı onları giymeli
+ru Нажми на сапоги: акула должна их надеть
+ja ブーツをタップ：サメにはかせよう
+ko 부츠를 탭하세요: 상어가 신어야 해요
+zh-CN 点击靴子：鲨鱼必须穿上它
+zh-TW 點擊靴子：鯊魚必須穿上它
+
+lvl_402_hint_w7 pinch
+en Pinch the shark small with two fingers
+nl Knijp de haai klein met twee vingers
+fr Rapetisse le requin en pinçant avec deux doigts
+de Zieh den Hai mit zwei Fingern zusammen
+es Encoge al tiburón juntando dos dedos
+pt Encolha o tubarão juntando dois dedos
+it Rimpicciolisci lo squalo avvicinando due dita
+sv Krymp hajen: nyp ihop två fingrar
+id Cubit hiu dengan dua jari sampai mengecil
+pl Zmniejsz rekina, zsuwając dwa palce
+tr İki parmağını birleştirerek köpekbalığını küçült
+ru Сведи два пальца, чтобы уменьшить акулу
+ja 2本の指でつまんでサメを小さくしよう
+ko 두 손가락을 오므려 상어를 작게 만드세요
+zh-CN 双指捏合，把鲨鱼缩小
+zh-TW 雙指捏合，把鯊魚縮小
+
+lvl_402_hint_w8
+en Now tap the flush
+nl Tik nu op de wc-spoeling
+fr Touche maintenant la chasse d'eau
+de Tippe jetzt auf die Spülung
+es Ahora toca la cisterna
+pt Agora toque na descarga
+it Ora tocca lo sciacquone
+sv Tryck nu på spolhandtaget
+id Sekarang ketuk tuas siramnya
+pl Teraz stuknij spłuczkę
+tr Şimdi sifona dokun
+ru Теперь нажми на слив
+ja 次はトイレのレバーをタップ
+ko 이제 변기 레버를 탭하세요
+zh-CN 现在点击冲水拉杆
+zh-TW 現在點擊沖水拉桿
+
 lvl_403_hint_w2
 en Drag him down, then kick while the gauge is up
 nl Sleep hem omlaag en schop als de meter hoog staat
@@ -366,7 +492,7 @@ id Tunggu, lalu ketuk katak 1 sekali lagi
 pl Poczekaj i stuknij żabę 1 jeszcze raz
 tr Bekle, sonra 1. kurbağaya bir kez daha dokun
 ru Подожди и нажми на лягушку 1 ещё раз
-ja 待ってから、1番のカエルをもう1回タップ
+ja 待って、1番のカエルをもう1回タップ
 ko 기다렸다가 1번 개구리를 한 번 더 탭하세요
 zh-CN 等一下，再点击一次1号青蛙
 zh-TW 等一下，再點擊一次1號青蛙
@@ -384,7 +510,7 @@ id Tunggu, lalu ketuk katak 2 sekali lagi
 pl Poczekaj i stuknij żabę 2 jeszcze raz
 tr Bekle, sonra 2. kurbağaya bir kez daha dokun
 ru Подожди и нажми на лягушку 2 ещё раз
-ja 待ってから、2番のカエルをもう1回タップ
+ja 待って、2番のカエルをもう1回タップ
 ko 기다렸다가 2번 개구리를 한 번 더 탭하세요
 zh-CN 等一下，再点击一次2号青蛙
 zh-TW 等一下，再點擊一次2號青蛙
@@ -402,7 +528,7 @@ id Tunggu, lalu ketuk katak 3 sekali lagi
 pl Poczekaj i stuknij żabę 3 jeszcze raz
 tr Bekle, sonra 3. kurbağaya bir kez daha dokun
 ru Подожди и нажми на лягушку 3 ещё раз
-ja 待ってから、3番のカエルをもう1回タップ
+ja 待って、3番のカエルをもう1回タップ
 ko 기다렸다가 3번 개구리를 한 번 더 탭하세요
 zh-CN 等一下，再点击一次3号青蛙
 zh-TW 等一下，再點擊一次3號青蛙
@@ -420,7 +546,7 @@ id Tunggu, lalu ketuk katak 4 sekali lagi
 pl Poczekaj i stuknij żabę 4 jeszcze raz
 tr Bekle, sonra 4. kurbağaya bir kez daha dokun
 ru Подожди и нажми на лягушку 4 ещё раз
-ja 待ってから、4番のカエルをもう1回タップ
+ja 待って、4番のカエルをもう1回タップ
 ko 기다렸다가 4번 개구리를 한 번 더 탭하세요
 zh-CN 等一下，再点击一次4号青蛙
 zh-TW 等一下，再點擊一次4號青蛙
@@ -996,7 +1122,7 @@ id Pertanyaan 1: Apakah tokohmu nyata?
 pl Pytanie 1: Czy twoja postać jest prawdziwa?
 tr Soru 1: Karakterin gerçek mi?
 ru Вопрос 1: Твой персонаж настоящий?
-ja 質問1：そのキャラクターは実在する？
+ja 質問1：実在するキャラクター？
 ko 질문 1: 당신의 캐릭터는 실존하나요?
 zh-CN 问题1：你的角色是真实存在的吗？
 zh-TW 問題1：你的角色是真實存在的嗎？
@@ -1126,6 +1252,42 @@ ja どこでもいいから、すばやく5回タップ！
 ko 아무 곳이나 빠르게 다섯 번 탭하세요!
 zh-CN 随便点哪里，快速点五次！
 zh-TW 隨便點哪裡，快速點五次！
+
+lvl_423_hint_w2 pinch
+en Pinch the rocket with two fingers first
+nl Knijp eerst de raket met twee vingers
+fr Pince d'abord la fusée avec deux doigts
+de Zieh zuerst die Rakete mit zwei Fingern zusammen
+es Primero pellizca el cohete con dos dedos
+pt Primeiro junte dois dedos sobre o foguete
+it Prima pizzica il razzo con due dita
+sv Nyp först ihop raketen med två fingrar
+id Cubit dulu roketnya dengan dua jari
+pl Najpierw zsuń dwa palce na rakiecie
+tr Önce roketi iki parmakla sıkıştır
+ru Сначала сожми ракету двумя пальцами
+ja まずロケットを2本の指でつまもう
+ko 먼저 로켓 위에서 두 손가락을 오므리세요
+zh-CN 先用双指捏合火箭
+zh-TW 先用雙指捏合火箭
+
+lvl_423_hint_w3
+en Now hold the button down for a second
+nl Houd nu de knop een seconde ingedrukt
+fr Maintenant, appuie une seconde sur le bouton
+de Halte jetzt den Knopf eine Sekunde lang gedrückt
+es Ahora mantén pulsado el botón un segundo
+pt Agora segure o botão por um segundo
+it Ora tieni premuto il pulsante per un secondo
+sv Håll nu in knappen en sekund
+id Sekarang tahan tombolnya selama sedetik
+pl Teraz przytrzymaj przycisk przez sekundę
+tr Şimdi düğmeye bir saniye basılı tut
+ru Теперь удерживай кнопку секунду
+ja 次はボタンを1秒間長押し
+ko 이제 버튼을 1초 동안 누르고 계세요
+zh-CN 现在按住按钮一秒
+zh-TW 現在按住按鈕一秒
 
 lvl_424_hint_w2
 en Swipe right from the birthday boy
@@ -1709,6 +1871,8 @@ zh-TW 點擊過生日的人
 # measure again when a hint's drawing changes.
 HINT_FREE = {
     "lvl_401_hint": {2: (99, 649), 3: (82, 649)},
+    "lvl_402_hint": {2: (135, 889), 3: (128, 889), 4: (141, 889), 5: (131, 889), 6: (141, 889),
+                     7: (180, 889), 8: (163, 889)},
     "lvl_403_hint": {2: (103, 889), 3: (124, 889), 4: (103, 889), 5: (92, 889)},
     "lvl_404_hint": {2: (92, 817)},
     "lvl_405_hint": {2: (92, 889), 3: (142, 889), 4: (166, 889)},
@@ -1730,6 +1894,7 @@ HINT_FREE = {
     "lvl_420_hint": {2: (82, 800)},
     "lvl_421_hint": {2: (99, 649), 3: (82, 649)},
     "lvl_422_hint": {2: (82, 800)},
+    "lvl_423_hint": {2: (153, 889), 3: (151, 889)},
     "lvl_424_hint": {2: (152, 819), 3: (92, 819), 4: (175, 819)},
     "lvl_425_hint": {2: (142, 889), 3: (92, 889), 4: (92, 889)},
     "lvl_426_hint": {2: (142, 889), 3: (138, 889), 4: (146, 889), 5: (92, 889), 6: (92, 889)},
@@ -1768,7 +1933,7 @@ FRENCH_SPACE = re.compile(r" ([!?:;»])|(«) ")
 
 
 def read_words(text):
-    """{symbol: (gesture or None, [16 texts])} from the table, every language present."""
+    """{symbol: [16 texts]} from the table, every language present."""
     words = {}
     for block in text.strip().split("\n\n"):
         lines = block.strip().split("\n")
@@ -1790,7 +1955,7 @@ def read_words(text):
                 t = FRENCH_SPACE.sub(lambda m: "\u00a0" + m.group(1) if m.group(1)
                                      else m.group(2) + "\u00a0", t)
             texts.append(t)
-        words[symbol] = (gesture, texts)
+        words[symbol] = texts
     return words
 
 
@@ -1809,9 +1974,10 @@ def place(symbol, clip):
         raise ValueError(f"{symbol}: neither a hint frame's words nor a caption")
     parent, frame = m.group(1), int(m.group(2))
     x0, x1 = HINT_FREE[parent][frame]
-    h = clip.symbol(parent)["size"][1]
-    return dict(parent=parent, pictures=[frame], frames=frame, size=clip.symbol(parent)["textSize"],
-                color=BLACK, field=(x0 + HINT_PAD, HINT_TOP, x1 - x0 - 2 * HINT_PAD, h - 2 * HINT_TOP))
+    hint = clip.symbol(parent)
+    field = (x0 + HINT_PAD, HINT_TOP, x1 - x0 - 2 * HINT_PAD, hint["size"][1] - 2 * HINT_TOP)
+    return dict(parent=parent, pictures=[frame], frames=frame, size=hint["textSize"],
+                color=BLACK, field=field)
 
 
 def insert_after(mapping, after, key, value):
@@ -1829,7 +1995,7 @@ def insert_after(mapping, after, key, value):
 
 def apply(clip, symbol, texts, after):
     """Lays the word clip over its pictures, which lose their words; the clip's symbol goes
-    just after `after` in the file. Returns the parent's name."""
+    just after the last one placed for the same parent (`after`, by parent) or the parent."""
     p = place(symbol, clip)
     parent = clip.symbol(p["parent"])
     covered = []
@@ -1842,7 +2008,7 @@ def apply(clip, symbol, texts, after):
     for pic in covered:
         px, py, pw, ph = pic["picture"]
         if not (px <= x and py <= y and x + w <= px + pw and y + h <= py + ph):
-            raise ValueError(f"{symbol}: the field {p['field']} leaves its picture {pic['picture']}")
+            raise ValueError(f"{symbol}: the field {p['field']} leaves {pic['picture']}")
         pic["label"] = ""
     labels = parent.get("labels")
     if isinstance(labels, dict):  # a hint's frame labels stay, empty
@@ -1870,7 +2036,7 @@ def main():
         clip = c.ClipFile(f"{scene}.json")
         after = {}  # each parent's word clips follow it in the file, in the table's order
         for symbol in symbols:
-            apply(clip, symbol, words[symbol][1], after)
+            apply(clip, symbol, words[symbol], after)
         clip.save()
 
 

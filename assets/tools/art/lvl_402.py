@@ -222,7 +222,5 @@ hints[7] = ("hint_pinch.svg", [p.hint_panel(900, 80), p.pinch_gesture(70, 46),
 hints[8] = ("hint_flush.svg", [p.hint_panel(900, 80), p.tap_gesture(40, 56),
                                c.at(84, 24, flush, scale=0.3)])
 for frame, (name, parts) in hints.items():
-    words = clip.pictures("lvl_402_hint", frames=frame)[0]["label"]
-    clip.attach("lvl_402_hint", c.write(f"lvl_402/{name}", 900, 80, parts), label=words,
-                frames=frame)
+    clip.attach("lvl_402_hint", c.write(f"lvl_402/{name}", 900, 80, parts), frames=frame)
 clip.save()

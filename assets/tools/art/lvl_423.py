@@ -153,7 +153,5 @@ hints = {
                                scale=0.3)]),
 }
 for frame, (name, parts) in hints.items():
-    words = clip.pictures("lvl_423_hint", frames=frame)[0]["label"]
-    clip.attach("lvl_423_hint", c.write(f"lvl_423/{name}", 900, 80, parts), label=words,
-                frames=frame)
+    clip.attach("lvl_423_hint", c.write(f"lvl_423/{name}", 900, 80, parts), frames=frame)
 clip.save()
