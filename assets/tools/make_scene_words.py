@@ -1822,8 +1822,8 @@ it Tocca la TV ogni volta che si calma
 sv Tryck på tv:n varje gång den har lugnat sig
 id Ketuk TV setiap kali sudah tenang
 pl Stuknij telewizor za każdym razem, gdy się uspokoi
-tr Her seferinde durulunca televizyona dokun
-ru Нажимай на телевизор, когда он успокоится
+tr Televizyon her sakinleştiğinde ona dokun
+ru Нажимай на телевизор каждый раз, как он успокоится
 ja テレビが落ち着くたびにタップ
 ko TV가 잠잠해질 때마다 탭하세요
 zh-CN 每次电视平静下来后点击它
