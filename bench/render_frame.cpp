@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "app/driver.h"
+#include "app/media/renderer.h"
 #include "app/program.h"
-#include "app/renderer.h"
 
 namespace {
 

@@ -1,7 +1,10 @@
 // Cost of starting the headless program: from the start of the process to its first slot, and
-// to the main screen of a fresh start. Each run is a new process on a fresh data directory, so
-// loading the executable and its libraries counts; the time stops when the script's marker line
-// arrives (the shutdown after it does not count). peak_rss_kb is the whole run's peak.
+// to the main screen. Each run is a new process, so loading the executable and its libraries
+// counts; the time stops when the script's marker line arrives (the shutdown after it does not
+// count). Every run starts from the same data directory, the one a first run of the script left
+// (a returning player; a first start also waits for the disk to keep its first answers).
+// peak_rss_kb is the whole run's peak, cpu_ms its processor time to the end (less noisy than
+// the time on a busy machine).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -26,6 +29,7 @@ namespace fs = std::filesystem;
 struct Run {
     double seconds = -1;  // to the marker; negative when it never came
     long peakRssKb = 0;
+    double cpuSeconds = 0;  // the whole run's, user and system
 };
 
 // Runs the program headless on the script and times it up to the first line equal to marker.
@@ -72,6 +76,8 @@ Run runOnce(const fs::path& script, const fs::path& dataDir, const std::string& 
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     run.peakRssKb = usage.ru_maxrss;
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return run;
 }
 
@@ -82,8 +88,15 @@ void startUp(benchmark::State& state, const std::string& commands) {
     fs::path script = dir / "script.txt";
     std::ofstream(script) << commands << "\necho started\n";
     long peak = 0;
+    double cpu = 0;
+    if (runOnce(script, dir / "kept", "started").seconds < 0) {
+        state.SkipWithError("the program did not reach the marker");
+        fs::remove_all(dir);
+        return;
+    }
     for (auto _ : state) {
         fs::remove_all(dir / "data");
+        fs::copy(dir / "kept", dir / "data", fs::copy_options::recursive);
         Run run = runOnce(script, dir / "data", "started");
         if (run.seconds < 0) {
             state.SkipWithError("the program did not reach the marker");
@@ -91,8 +104,10 @@ void startUp(benchmark::State& state, const std::string& commands) {
         }
         state.SetIterationTime(run.seconds);
         peak = std::max(peak, run.peakRssKb);
+        cpu += run.cpuSeconds;
     }
     state.counters["peak_rss_kb"] = static_cast<double>(peak);
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
     fs::remove_all(dir);
 }
 

@@ -2,9 +2,9 @@
 #include <iostream>
 
 #include "app/driver.h"
+#include "app/media_loader.h"
 #include "app/options.h"
 #include "app/program.h"
-#include "app/window.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,7 +18,15 @@ int main(int argc, char** argv) {
         std::cout << app::usage();
         return 0;
     }
-    if (!options.headless) return app::runWindowed(options);
+    if (!options.headless) {
+        std::string why;
+        const app::MediaModule* media = app::loadMediaModule(why);
+        if (media == nullptr) {
+            std::cerr << "pxm2: cannot open a window: " << why << '\n';
+            return 2;
+        }
+        return media->runWindowed(options);
+    }
     std::ifstream scriptFile;
     if (options.script) {
         scriptFile.open(*options.script);

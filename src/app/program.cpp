@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/game_host.h"
+#include "app/media_loader.h"
 #include "sdk/nativeextensions/sdk/hexarind.h"
 #include "standins/ads/ads_standin.h"
 #include "standins/gameservice/gameservice_standin.h"
@@ -36,6 +37,10 @@ rt::ContextOptions contextOptions(const Options& options, std::ostream* traceOut
     c.system.language = options.lang.value_or("");
     c.system.date = options.date;
     c.system.launchLinks = !options.headless;
+    c.system.decodePicture = [](const std::filesystem::path& file, std::string& error) {
+        const MediaModule* media = loadMediaModule(error);
+        return media != nullptr ? media->decodePicture(file, error) : nullptr;
+    };
     c.screenWidth = options.screenWidth;
     c.screenHeight = options.screenHeight;
     c.seed = options.seedGiven ? options.seed : std::random_device{}();

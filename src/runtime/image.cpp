@@ -1,15 +1,66 @@
 #include "runtime/image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
-#include <cstring>
+#include <fstream>
 
 #include "runtime/context.h"
 
 namespace rt {
+
+namespace {
+
+// Larger pictures are refused rather than allocated: no picture of the game comes near.
+constexpr std::uint64_t MAX_PICTURE_PIXELS = std::uint64_t{1} << 26;
+
+std::shared_ptr<BitmapData> decodePng(const std::string& bytes, const std::filesystem::path& file,
+                                      std::string& error) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+        error = file.string() + " is no picture: " + image.message;
+        return nullptr;
+    }
+    if (static_cast<std::uint64_t>(image.width) * image.height > MAX_PICTURE_PIXELS) {
+        png_image_free(&image);
+        error = file.string() + " is too large a picture";
+        return nullptr;
+    }
+    // Bytes in this order make the words 0xAARRGGBB of the bitmap.
+    image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    auto data = std::make_shared<BitmapData>();
+    data->width = static_cast<int>(image.width);
+    data->height = static_cast<int>(image.height);
+    data->source = file.string();
+    data->pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    if (png_image_finish_read(&image, nullptr, data->pixels.data(), 0, nullptr) == 0) {
+        error = file.string() + " is no picture: " + image.message;
+        png_image_free(&image);
+        return nullptr;
+    }
+    return data;
+}
+
+// PNG files, the kind the game's own pictures come in, are decoded here; any other kind goes to
+// the system's decoder, which may need a library of its own.
+std::shared_ptr<BitmapData> decodePicture(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        error = "cannot read " + file.string();
+        return nullptr;
+    }
+    constexpr std::size_t SIGNATURE = 8;
+    if (bytes.size() >= SIGNATURE &&
+        png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, SIGNATURE) == 0)
+        return decodePng(bytes, file, error);
+    return Context::current().system().decodePicture(file, error);
+}
+
+}  // namespace
 
 std::string ProgressEvent::toString() const {
     return formatToString("ProgressEvent", {{"bytesLoaded", formatNumber(bytesLoaded)},
@@ -18,35 +69,6 @@ std::string ProgressEvent::toString() const {
 
 std::string IOErrorEvent::toString() const {
     return formatToString("IOErrorEvent", {{"text", rt::quoted(text)}});
-}
-
-std::shared_ptr<BitmapData> decodeImageFile(const std::filesystem::path& file, std::string* error) {
-    auto fail = [&](std::string why) -> std::shared_ptr<BitmapData> {
-        if (error != nullptr) *error = std::move(why);
-        return nullptr;
-    };
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return fail("no file " + file.string());
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr) return fail(file.string() + " is no picture: " + IMG_GetError());
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (argb == nullptr) return fail(file.string() + " cannot be converted: " + SDL_GetError());
-    auto data = std::make_shared<BitmapData>();
-    data->width = argb->w;
-    data->height = argb->h;
-    data->source = file.string();
-    data->pixels.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
-    SDL_LockSurface(argb);
-    for (int row = 0; row < argb->h; ++row) {
-        const auto* from = static_cast<const unsigned char*>(argb->pixels) +
-                           static_cast<std::ptrdiff_t>(row) * argb->pitch;
-        std::memcpy(data->pixels.data() + static_cast<std::size_t>(row) * argb->w, from,
-                    static_cast<std::size_t>(argb->w) * sizeof(std::uint32_t));
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    return data;
 }
 
 std::optional<std::filesystem::path> localFileOf(std::string_view address) {
@@ -99,7 +121,7 @@ void ImageLoader::finish(std::uint64_t serial) {
     dispatch(progress);
     if (serial != loads_) return;
     std::string why;
-    auto data = decodeImageFile(*file, &why);
+    auto data = decodePicture(*file, why);
     if (!data) {
         IOErrorEvent failed("cannot load " + url_ + ": " + why);
         dispatch(failed);

@@ -35,11 +35,6 @@ class IOErrorEvent : public Event {
     std::string text;
 };
 
-// Decodes a picture file (PNG, JPEG and the other kinds the image library reads) into pixels.
-// Nothing, with the reason in `error`, when the file is missing or is no picture.
-std::shared_ptr<BitmapData> decodeImageFile(const std::filesystem::path& file,
-                                            std::string* error = nullptr);
-
 // The local file an address names: a plain path as given, a "file:" address as the absolute
 // path after it ("file://var/x.png" and "file:///var/x.png" are both /var/x.png). Nothing for
 // any other address.

@@ -109,6 +109,15 @@ bool System::linkAllowed(std::string_view url) {
     return false;
 }
 
+std::shared_ptr<BitmapData> System::decodePicture(const std::filesystem::path& file,
+                                                  std::string& error) const {
+    if (!options_.decodePicture) {
+        error = "no picture decoder";
+        return nullptr;
+    }
+    return options_.decodePicture(file, error);
+}
+
 bool System::openLink(const std::string& url) {
     if (!linkAllowed(url)) {
         std::fprintf(stderr,

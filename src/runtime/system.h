@@ -1,10 +1,15 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace rt {
+
+struct BitmapData;
 
 // Which phone the runtime plays: it decides the version and manufacturer texts.
 enum class Persona { Android, Ios, Other };
@@ -25,6 +30,10 @@ struct SystemOptions {
     std::string language;      // empty: from the environment
     std::optional<Date> date;  // empty: today
     bool launchLinks = false;  // open links in the desktop's browser (the window), else only trace
+    // Turns a picture file into pixels: null, with the reason, when it is no picture. The front
+    // end supplies it, so that the picture library is loaded only once a picture is wanted.
+    std::function<std::shared_ptr<BitmapData>(const std::filesystem::path&, std::string&)>
+        decodePicture;
 };
 
 // The phone's system services: platform texts, language, date, links, the debug trace.
@@ -43,6 +52,11 @@ class System {
     // Opens http, https, market and itms-apps links; anything else is refused (false).
     bool openLink(const std::string& url);
     static bool linkAllowed(std::string_view url);
+
+    // A picture file's pixels, through the decoder of the options; null, with the reason, when
+    // the file is no picture or there is no decoder.
+    std::shared_ptr<BitmapData> decodePicture(const std::filesystem::path& file,
+                                              std::string& error) const;
 
     // The runtime's debug trace output ("trace TEXT").
     void debugTrace(const std::string& text);

@@ -1,17 +1,21 @@
 #include "support/runtime_fixture.h"
 
+#include "app/media/pictures.h"
+
 namespace testing_support {
 
 rt::ContextOptions defaultOptions() {
     rt::ContextOptions options;
     options.system.language = "en";
     options.system.date = rt::Date{2027, 1, 1};
+    options.system.decodePicture = app::decodePictureFile;
     return options;
 }
 
 RuntimeFixture::RuntimeFixture(rt::ContextOptions options) {
     options.traceOut = &trace_;
     if (options.system.language.empty()) options.system.language = "en";
+    if (!options.system.decodePicture) options.system.decodePicture = app::decodePictureFile;
     context_ = std::make_unique<rt::Context>(std::move(options));
 }
 

@@ -6,7 +6,7 @@
 
 #include <SDL_mixer.h>
 
-#include "app/window_sound.h"
+#include "app/media/window_sound.h"
 #include "runtime/assets.h"
 
 namespace {

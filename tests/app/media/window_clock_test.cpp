@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/window_clock.h"
+#include "app/media/window_clock.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/renderer.h"
+#include "app/media/renderer.h"
 #include "runtime/clip.h"
 #include "support/runtime_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/window_layout.h"
+#include "app/media/window_layout.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/window_layout.h"
+#include "app/media/window_layout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/window.h"
+#include "app/media/window.h"
 
 #include <SDL.h>
 
@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/media/window_sound.h"
 #include "app/program.h"
-#include "app/window_sound.h"
 
 namespace app {
 
@@ -41,46 +41,117 @@ double dragZoomFactor(double stageDistanceUp) {
     return std::clamp(std::pow(2.0, stageDistanceUp / 200), 0.25, 4.0);
 }
 
+bool graphicsDevicePresent(const std::filesystem::path& dev) {
+    std::error_code ec;
+    if (std::filesystem::exists(dev / "nvidia0", ec)) return true;
+    std::filesystem::directory_iterator it(dev / "dri", ec), end;
+    for (; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
+bool cpuRasteriser(std::string_view glRenderer) {
+    static constexpr std::string_view cpuNames[] = {"llvmpipe", "softpipe", "swrast",
+                                                    "Software Rasterizer", "Basic Render Driver"};
+    return std::any_of(std::begin(cpuNames), std::end(cpuNames), [&](std::string_view name) {
+        return glRenderer.find(name) != std::string_view::npos;
+    });
+}
+
+namespace {
+
+// Whether an accelerated renderer's drawing runs on the CPU after all (OpenGL on a rasteriser).
+bool drawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+    std::string_view name = info.name;
+    if (!name.starts_with("opengl") || SDL_GL_GetCurrentContext() == nullptr) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return false;
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    const unsigned char* text = getString(GL_RENDERER_NAME);
+    return text != nullptr && cpuRasteriser(reinterpret_cast<const char*>(text));
+}
+
+// The accelerated renderer where a graphics device draws; SDL's software renderer where OpenGL
+// would only be a rasteriser on the CPU, which costs more time and far more memory (its compiler)
+// for the same picture. A driver named in SDL_RENDER_DRIVER is taken as it is.
+RendererHandle makeRenderer(SDL_Window* window) {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool named = asked != nullptr && *asked != '\0';
+    bool software = named ? SDL_strcasecmp(asked, "software") == 0 : !graphicsDevicePresent();
+    if (!software) {
+        RendererHandle accelerated(
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (accelerated && (named || !drawsOnTheCpu(accelerated.get()))) return accelerated;
+    }
+    // Its pictures go straight to the window, not through OpenGL either.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return RendererHandle(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+}  // namespace
+
+struct Window::Native {
+    explicit Native(rt::Context& context) : feed(context) {}
+
+    // Declared so that each goes before what it was made from.
+    WindowHandle window;
+    RendererHandle renderer;
+    CursorHandle arrow;
+    CursorHandle hand;
+    std::unique_ptr<FontBook> fonts;
+    std::unique_ptr<Renderer> picture;
+    rt::InputFeed feed;
+    bool leaving = false;  // the back key left the app
+};
+
 Window::Window(rt::Context& context, const WindowSettings& settings)
-    : context_(context), feed_(context) {
+    : context_(&context), native_(std::make_unique<Native>(context)) {
+    Native& n = *native_;
     // The app leaves on the back key, as the phone would leave it: the window closes.
-    feed_.setLeaveHandler([this] { leaving_ = true; });
+    n.feed.setLeaveHandler([&n] { n.leaving = true; });
     WindowSize size{settings.width, settings.height};
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = fitWindow(size, {usable.w, usable.h});
-    window_ =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_ == nullptr)
-        throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(window_, 160, 120);
-    sdlRenderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (sdlRenderer_ == nullptr)
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (sdlRenderer_ == nullptr) {
-        std::string why = SDL_GetError();
-        SDL_DestroyWindow(window_);
-        throw WindowError("cannot draw in the window: " + why);
-    }
-    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_, fonts_);
+    n.window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!n.window) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(n.window.get(), 160, 120);
+    n.renderer = makeRenderer(n.window.get());
+    if (!n.renderer) throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
+    n.arrow.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+    n.hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+    n.fonts = std::make_unique<FontBook>();
+    n.picture = std::make_unique<Renderer>(n.renderer.get(), *n.fonts);
     lastCounter_ = SDL_GetPerformanceCounter();
 }
 
-Window::~Window() {
-    renderer_.reset();
-    if (hand_ != nullptr) SDL_FreeCursor(hand_);
-    if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
-    SDL_DestroyRenderer(sdlRenderer_);
-    SDL_DestroyWindow(window_);
+Window::~Window() = default;
+Window::Window(Window&&) noexcept = default;
+Window& Window::operator=(Window&&) noexcept = default;
+
+SDL_Window* Window::sdlWindow() const {
+    return native_->window.get();
+}
+
+std::string Window::rendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(native_->renderer.get(), &info) != 0 || info.name == nullptr)
+        return "";
+    return info.name;
+}
+
+std::uint64_t Window::picturesDrawn() const {
+    return native_->picture->picturesDrawn();
 }
 
 Letterbox Window::letterbox() const {
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    const rt::Stage& stage = context_.stage();
+    SDL_GetWindowSize(native_->window.get(), &w, &h);
+    const rt::Stage& stage = context_->stage();
     return fitStage(stage.width(), stage.height(), w, h);
 }
 
@@ -94,12 +165,11 @@ bool Window::step() {
                      static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     int due = clock_.advance(elapsed);
-    for (int i = 0; i < due && !leaving_; ++i)
-        context_.runSlot();
-    if (leaving_) closed_ = true;
+    for (int i = 0; i < due && !native_->leaving; ++i)
+        context_->runSlot();
+    if (native_->leaving) closed_ = true;
     if (closed_) return false;
-    if (due > 0) dirty_ = true;
-    if (dirty_) render();
+    if (due > 0 || dirty_) render();
     waitForWork();
     return true;
 }
@@ -110,11 +180,14 @@ void Window::run() {
 }
 
 void Window::render() {
+    Native& n = *native_;
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-    const rt::Stage& stage = context_.stage();
-    renderer_->draw(stage, fitStage(stage.width(), stage.height(), w, h));
-    SDL_RenderPresent(sdlRenderer_);
+    SDL_GetRendererOutputSize(n.renderer.get(), &w, &h);
+    const rt::Stage& stage = context_->stage();
+    bool changed = n.picture->prepare(stage, fitStage(stage.width(), stage.height(), w, h));
+    if (!changed && !dirty_) return;
+    n.picture->drawPrepared();
+    SDL_RenderPresent(n.renderer.get());
     dirty_ = false;
 }
 
@@ -175,7 +248,7 @@ void Window::handle(const SDL_Event& event) {
             ctrlHeld_ = (event.key.keysym.mod & KMOD_CTRL) != 0;
             if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE ||
                                           event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
-                feed_.keyDown(rt::KeyEvent::BACK);
+                native_->feed.keyDown(rt::KeyEvent::BACK);
             break;
         default:
             break;
@@ -198,7 +271,7 @@ void Window::pointerDown(double x, double y, bool ctrl) {
     lastPoint_ = *p;
     // Moves and the release reach us even when the pointer leaves the window meanwhile.
     SDL_CaptureMouse(SDL_TRUE);
-    feed_.press(*p);
+    native_->feed.press(*p);
 }
 
 void Window::pointerMove(double x, double y) {
@@ -210,7 +283,7 @@ void Window::pointerMove(double x, double y) {
     rt::Point p = letterbox().stagePointClamped(x, y);
     if (p == lastPoint_) return;
     lastPoint_ = p;
-    feed_.move(p);
+    native_->feed.move(p);
 }
 
 void Window::pointerUp(double x, double y) {
@@ -219,7 +292,7 @@ void Window::pointerUp(double x, double y) {
     if (zoomStart_) {
         double up = (zoomStartY_ - y) / letterbox().scale;
         double factor = dragZoomFactor(up);
-        if (std::abs(factor - 1) > 0.01) feed_.zoom(factor, factor, *zoomStart_);
+        if (std::abs(factor - 1) > 0.01) native_->feed.zoom(factor, factor, *zoomStart_);
         zoomStart_.reset();
         return;
     }
@@ -227,7 +300,7 @@ void Window::pointerUp(double x, double y) {
     pressed_ = false;
     SDL_CaptureMouse(SDL_FALSE);
     lastPoint_ = letterbox().stagePointClamped(x, y);
-    feed_.release(lastPoint_);
+    native_->feed.release(lastPoint_);
 }
 
 void Window::wheel(double amount) {
@@ -235,7 +308,7 @@ void Window::wheel(double amount) {
     auto p = letterbox().stagePointInside(mouseX_, mouseY_);
     if (!p) return;
     double factor = amount > 0 ? WHEEL_SPREAD : WHEEL_PINCH;
-    feed_.zoom(factor, factor, *p);
+    native_->feed.zoom(factor, factor, *p);
 }
 
 void Window::setActive(bool active) {
@@ -246,19 +319,19 @@ void Window::setActive(bool active) {
         if (pressed_) {
             pressed_ = false;
             SDL_CaptureMouse(SDL_FALSE);
-            feed_.release(lastPoint_);
+            native_->feed.release(lastPoint_);
         }
         zoomStart_.reset();
-        feed_.deactivate();
+        native_->feed.deactivate();
     } else {
-        feed_.activate();
+        native_->feed.activate();
     }
 }
 
 void Window::updateCursor(double x, double y) {
     bool hand = false;
     if (auto p = letterbox().stagePointInside(x, y)) {
-        for (const rt::DisplayObject* node = rt::hitTarget(context_.stage(), *p); node != nullptr;
+        for (const rt::DisplayObject* node = rt::hitTarget(context_->stage(), *p); node != nullptr;
              node = node->parent())
             if (node->buttonMode) {
                 hand = true;
@@ -267,7 +340,7 @@ void Window::updateCursor(double x, double y) {
     }
     if (hand == handShown_) return;
     handShown_ = hand;
-    SDL_SetCursor(hand ? hand_ : arrow_);
+    SDL_SetCursor(hand ? native_->hand.get() : native_->arrow.get());
 }
 
 int runWindowed(const Options& options) {

@@ -1,4 +1,4 @@
-#include "app/window_sound.h"
+#include "app/media/window_sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

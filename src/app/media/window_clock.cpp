@@ -1,4 +1,4 @@
-#include "app/window_clock.h"
+#include "app/media/window_clock.h"
 
 #include <algorithm>
 #include <cmath>

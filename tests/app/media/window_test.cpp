@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/window.h"
+#include "app/media/window.h"
 #include "runtime/input.h"
 #include "support/runtime_fixture.h"
 #include "support/virtual_display.h"

@@ -1,21 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/options.h"
-#include "app/renderer.h"
-#include "app/window_clock.h"
-#include "app/window_layout.h"
+#include "app/media/renderer.h"
+#include "app/media/window_clock.h"
+#include "app/media/window_layout.h"
 #include "runtime/context.h"
 #include "runtime/input.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Cursor;
 union SDL_Event;
 
 namespace app {
@@ -44,7 +44,8 @@ struct WindowSettings {
 
 // The game in a desktop window: the stage scaled into it, mouse as touch, wheel and Ctrl+drag
 // as zoom, Esc as the back key, focus as activation; slots of game time from a fixed-step
-// clock, a fresh picture whenever something changed.
+// clock. A picture is drawn only when it would differ from the one on screen, or the window was
+// shown, uncovered or resized, so a screen that does not move costs next to nothing.
 class Window {
   public:
     // Needs a VideoSystem. Throws WindowError, or FontError when the fonts are missing.
@@ -52,8 +53,11 @@ class Window {
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
+    Window(Window&&) noexcept;
+    Window& operator=(Window&&) noexcept;
 
-    // One turn: input, the slots that are due, a picture. False once the window has closed.
+    // One turn: input, the slots that are due, a picture if it changed. False once the window
+    // has closed.
     bool step();
     // Turns until the window closes (closed by the player, or the app left on the back key).
     void run();
@@ -61,12 +65,18 @@ class Window {
 
     // The stage's place in the window, in window coordinates (those of mouse events).
     Letterbox letterbox() const;
-    SDL_Window* sdlWindow() const { return window_; }
+    SDL_Window* sdlWindow() const;
+    // The SDL renderer it draws with: "software", "opengl", ...
+    std::string rendererName() const;
+    // Pictures drawn so far.
+    std::uint64_t picturesDrawn() const;
 
     // What one input event does; step() feeds it every event.
     void handle(const SDL_Event& event);
 
   private:
+    struct Native;
+
     void pointerDown(double x, double y, bool ctrl);
     void pointerMove(double x, double y);
     void pointerUp(double x, double y);
@@ -76,29 +86,29 @@ class Window {
     void render();
     void waitForWork();
 
-    rt::Context& context_;
-    rt::InputFeed feed_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
-    SDL_Cursor* arrow_ = nullptr;
-    SDL_Cursor* hand_ = nullptr;
-    bool handShown_ = false;
-    FontBook fonts_;
-    std::unique_ptr<Renderer> renderer_;
+    rt::Context* context_;
+    // The SDL objects, the renderer and the input feed, in one place that a move does not shift.
+    std::unique_ptr<Native> native_;
     TickClock clock_;
     std::uint64_t lastCounter_ = 0;
     bool closed_ = false;
-    bool leaving_ = false;  // the back key left the app
-    bool dirty_ = true;     // a new picture is due
+    bool dirty_ = true;  // a new picture is due, changed or not
     bool active_ = true;
     bool pressed_ = false;
     bool ctrlHeld_ = false;
+    bool handShown_ = false;
     rt::Point lastPoint_;
     std::optional<rt::Point> zoomStart_;  // a Ctrl+drag in progress: where it began
     double zoomStartY_ = 0;
     double mouseX_ = 0;
     double mouseY_ = 0;
 };
+
+// Whether a graphics device that OpenGL could draw with is reachable under dev: a render node
+// of the kernel's graphics drivers, or the NVIDIA driver's device.
+bool graphicsDevicePresent(const std::filesystem::path& dev = "/dev");
+// Whether an OpenGL renderer string names a rasteriser that runs on the CPU.
+bool cpuRasteriser(std::string_view glRenderer);
 
 // The zoom factor of a Ctrl+drag: up spreads, down pinches, by a factor two per 200 stage units.
 double dragZoomFactor(double stageDistanceUp);

@@ -1,4 +1,4 @@
-#include "app/renderer_fonts.h"
+#include "app/media/renderer_fonts.h"
 
 #include <SDL_ttf.h>
 

@@ -1,0 +1,449 @@
+#include "app/media/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "runtime/clip.h"
+
+namespace app {
+
+namespace {
+
+constexpr int MIN_TEXT_PIXELS = 4;  // smaller text is not readable; it is left out
+constexpr int MAX_TEXT_PIXELS = 400;
+constexpr std::uint64_t TEXT_CACHE_FRAMES = 120;  // textures unused this long are freed
+// How far SDL may round a rectangle's edges when it fills it, in pixels: what is this far
+// inside a rectangle is surely covered, what is this far outside surely is not.
+constexpr float EDGE_SLACK = 2;
+
+SDL_Color toSdl(std::uint32_t rgb, double alpha) {
+    auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+            a};
+}
+
+Uint8 alphaByte(double alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+}
+
+// Black words on light colours, white on dark ones.
+std::uint32_t contrastingText(std::uint32_t rgb) {
+    double r = (rgb >> 16) & 0xff, g = (rgb >> 8) & 0xff, b = rgb & 0xff;
+    return 0.299 * r + 0.587 * g + 0.114 * b > 140 ? 0x000000 : 0xffffff;
+}
+
+std::uint32_t darker(std::uint32_t rgb) {
+    auto part = [&](int shift) { return ((rgb >> shift) & 0xff) * 3 / 5; };
+    return (part(16) << 16) | (part(8) << 8) | part(0);
+}
+
+// A local rectangle in target pixels, with its corners in order whatever the signs of the scale.
+SDL_FRect toTarget(const rt::Rect& rect, double x, double y, double sx, double sy) {
+    double x0 = x + sx * rect.x, x1 = x + sx * (rect.x + rect.width);
+    double y0 = y + sy * rect.y, y1 = y + sy * (rect.y + rect.height);
+    return {static_cast<float>(std::min(x0, x1)), static_cast<float>(std::min(y0, y1)),
+            static_cast<float>(std::abs(x1 - x0)), static_cast<float>(std::abs(y1 - y0))};
+}
+
+bool outside(const SDL_FRect& r, int width, int height) {
+    return r.x + r.w < 0 || r.y + r.h < 0 || r.x > static_cast<float>(width) ||
+           r.y > static_cast<float>(height);
+}
+
+bool isContainer(rt::NodeKind kind) {
+    return kind == rt::NodeKind::Container || kind == rt::NodeKind::Clip ||
+           kind == rt::NodeKind::Stage;
+}
+
+}  // namespace
+
+std::size_t Renderer::TextKeyHash::operator()(const TextKeyView& key) const {
+    std::size_t h = std::hash<std::string_view>{}(key.text);
+    for (std::size_t part :
+         {static_cast<std::size_t>(key.pixels), static_cast<std::size_t>(key.color),
+          static_cast<std::size_t>(key.bold), static_cast<std::size_t>(key.align),
+          static_cast<std::size_t>(key.wrap)})
+        h = h * 1000003u ^ part;
+    return h;
+}
+
+Renderer::Renderer(SDL_Renderer* target, FontBook& fonts) : target_(target), fonts_(fonts) {}
+
+void Renderer::draw(const rt::Stage& stage, const Letterbox& box) {
+    prepare(stage, box);
+    drawPrepared();
+}
+
+bool Renderer::prepare(const rt::Stage& stage, const Letterbox& box) {
+    ++frame_;
+    SDL_GetRendererOutputSize(target_, &targetWidth_, &targetHeight_);
+    steps_.clear();
+    Transform t{box.offsetX, box.offsetY, box.scale, box.scale, 1};
+    SDL_FRect area = toTarget({0, 0, stage.width(), stage.height()}, t.x, t.y, t.sx, t.sy);
+    stageArea_ = {area.x, area.y, area.w, area.h};
+    addRect(Step::Kind::Fill, {0, 0, stage.width(), stage.height()}, t, STAGE_COLOR, 1);
+    addNode(stage, t);
+    sweepCaches();
+    return steps_ != shown_ || !(stageArea_ == shownStage_) || targetWidth_ != shownWidth_ ||
+           targetHeight_ != shownHeight_;
+}
+
+void Renderer::addNode(const rt::DisplayObject& node, const Transform& parent) {
+    if (!node.visible || node.alpha <= 0) return;
+    Transform t{parent.x + parent.sx * node.x, parent.y + parent.sy * node.y,
+                parent.sx * node.scaleX, parent.sy * node.scaleY,
+                parent.alpha * std::min(node.alpha, 1.0)};
+    switch (node.kind()) {
+        case rt::NodeKind::Shape: {
+            const auto& shape = static_cast<const rt::Shape&>(node);
+            addRect(Step::Kind::Fill, shape.rect, t, shape.color, t.alpha * shape.fillAlpha);
+            break;
+        }
+        case rt::NodeKind::Picture: {
+            const auto& picture = static_cast<const rt::Picture&>(node);
+            TextStyle style;
+            style.size = std::clamp(picture.rect.height * 0.3, 12.0, 28.0);
+            style.align = rt::TextAlign::Centre;
+            style.middle = true;
+            style.color = contrastingText(picture.color);
+            if (picture.drawing.empty() || !addDrawing(picture.drawing, picture.rect, t))
+                addLabelledBox(picture.rect, picture.color, nullptr, style, t);
+            if (!picture.label.empty()) addText(picture.label, picture.rect, t, style);
+            break;
+        }
+        case rt::NodeKind::Text: {
+            const auto& field = static_cast<const rt::TextField&>(node);
+            TextStyle style{field.size, field.color, field.align, field.bold, false};
+            addText(field.text, field.rect, t, style);
+            break;
+        }
+        case rt::NodeKind::Clip: {
+            const auto& clip = static_cast<const rt::Clip&>(node);
+            const rt::Symbol& symbol = clip.symbol();
+            const std::string* label = clip.frameLabel();
+            TextStyle style{symbol.textSize, symbol.textColor, rt::TextAlign::Centre, false, true};
+            if (symbol.box) {
+                const std::string* drawing = symbol.drawingAt(clip.currentFrame());
+                if (drawing == nullptr || !addDrawing(*drawing, *symbol.box, t))
+                    addLabelledBox(*symbol.box, symbol.color, nullptr, style, t);
+                if (label != nullptr && !label->empty()) addText(*label, *symbol.box, t, style);
+            } else if (label != nullptr && !label->empty()) {
+                // Words without a drawing of their own (hint words) take the symbol's area.
+                rt::Rect area{0, 0, symbol.width, symbol.height};
+                if (area.empty()) {
+                    area = {0, 0, 0, 0};
+                    style.align = rt::TextAlign::Left;
+                    style.middle = false;
+                }
+                addText(*label, area, t, style);
+            }
+            break;
+        }
+        case rt::NodeKind::Bitmap:
+            addBitmap(static_cast<const rt::Bitmap&>(node), t);
+            break;
+        case rt::NodeKind::Zone:  // takes presses, draws nothing
+        case rt::NodeKind::Container:
+        case rt::NodeKind::Stage:
+            break;
+    }
+    if (isContainer(node.kind()))
+        for (const auto& child : static_cast<const rt::Container&>(node).children())
+            addNode(*child, t);
+}
+
+void Renderer::addLabelledBox(const rt::Rect& rect, std::uint32_t color, const std::string* label,
+                              const TextStyle& style, const Transform& t) {
+    addRect(Step::Kind::Fill, rect, t, color, t.alpha);
+    addRect(Step::Kind::Outline, rect, t, darker(color), t.alpha);
+    if (label != nullptr && !label->empty()) addText(*label, rect, t, style);
+}
+
+void Renderer::addRect(Step::Kind kind, const rt::Rect& rect, const Transform& t,
+                       std::uint32_t color, double alpha) {
+    if (rect.empty() || alpha <= 0) return;
+    SDL_FRect r = toTarget(rect, t.x, t.y, t.sx, t.sy);
+    if (outside(r, targetWidth_, targetHeight_)) return;
+    if (kind == Step::Kind::Outline && (r.w < 3 || r.h < 3)) return;
+    SDL_Color c = toSdl(color, alpha);
+    Step step;
+    step.kind = kind;
+    step.r = c.r;
+    step.g = c.g;
+    step.b = c.b;
+    step.a = c.a;
+    step.area = {r.x, r.y, r.w, r.h};
+    steps_.push_back(step);
+}
+
+const Renderer::CachedText* Renderer::textTexture(const TextKeyView& key) {
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.usedAt = frame_;
+        return &it->second;
+    }
+    TTF_Font* font = fonts_.font(key.pixels, key.bold);
+    static constexpr int aligns[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                     TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(font, aligns[static_cast<int>(key.align)]);
+    std::string text(key.text);
+    SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), toSdl(key.color, 1),
+                                                         static_cast<Uint32>(key.wrap)));
+    if (!surface) return nullptr;
+    TextureHandle texture(SDL_CreateTextureFromSurface(target_, surface.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    CachedText entry{std::move(texture), surface->w, surface->h, ++serials_, frame_};
+    TextKey owned{std::move(text), key.pixels, key.color, key.bold, key.align, key.wrap};
+    return &texts_.emplace(std::move(owned), std::move(entry)).first->second;
+}
+
+void Renderer::addText(const std::string& text, const rt::Rect& rect, const Transform& t,
+                       const TextStyle& style) {
+    if (text.empty() || t.alpha <= 0) return;
+    double scale = std::abs(t.sy);
+    int pixels = static_cast<int>(std::lround(style.size * scale));
+    if (pixels < MIN_TEXT_PIXELS) return;
+    pixels = std::min(pixels, MAX_TEXT_PIXELS);
+    SDL_FRect box = toTarget(rect, t.x, t.y, t.sx, t.sy);
+    if (rect.width > 0 && rect.height > 0 && outside(box, targetWidth_, targetHeight_)) return;
+    int wrap = rect.width > 0 ? std::max(1, static_cast<int>(box.w)) : 0;
+    const CachedText* cached =
+        textTexture({text, pixels, style.color, style.bold, style.align, wrap});
+    if (cached == nullptr) return;
+    float w = static_cast<float>(cached->width), h = static_cast<float>(cached->height);
+    float x = box.x;
+    if (style.align == rt::TextAlign::Centre) x = box.x + (box.w - w) / 2;
+    if (style.align == rt::TextAlign::Right) x = box.x + box.w - w;
+    float y = style.middle ? box.y + (box.h - h) / 2 : box.y;
+    Step step;
+    step.kind = Step::Kind::Copy;
+    step.a = alphaByte(t.alpha);
+    step.area = {x, y, w, h};
+    step.texture = cached->serial;
+    step.source = cached->texture.get();
+    steps_.push_back(step);
+}
+
+std::size_t Renderer::DrawingKeyHash::operator()(const DrawingKeyView& key) const {
+    std::size_t h = std::hash<std::string_view>{}(key.file);
+    return (h * 1000003u ^ static_cast<std::size_t>(key.width)) * 1000003u ^
+           static_cast<std::size_t>(key.height);
+}
+
+bool Renderer::addDrawing(const std::string& file, const rt::Rect& rect, const Transform& t) {
+    if (rect.empty()) return true;
+    SDL_FRect where = toTarget(rect, t.x, t.y, t.sx, t.sy);
+    if (outside(where, targetWidth_, targetHeight_)) return true;
+    // Rasterised once per size in target pixels, so it stays sharp at any window size.
+    int width = std::max(1, static_cast<int>(std::lround(where.w)));
+    int height = std::max(1, static_cast<int>(std::lround(where.h)));
+    auto it = drawings_.find(DrawingKeyView{file, width, height});
+    if (it == drawings_.end()) {
+        CachedText entry;
+        entry.serial = ++serials_;
+        if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
+            SurfaceHandle surface(IMG_LoadSizedSVG_RW(source, width, height));
+            SDL_RWclose(source);
+            if (surface) {
+                entry.texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
+                entry.width = surface->w;
+                entry.height = surface->h;
+                if (entry.texture)
+                    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+            }
+        }
+        // A drawing that cannot be read is remembered too, so it is not read again every frame.
+        it = drawings_.emplace(DrawingKey{file, width, height}, std::move(entry)).first;
+    }
+    it->second.usedAt = frame_;
+    if (!it->second.texture) return false;
+    // A drawing of another shape keeps its proportions, centred in the rectangle.
+    float w = static_cast<float>(it->second.width), h = static_cast<float>(it->second.height);
+    Step step;
+    step.kind = Step::Kind::Copy;
+    step.a = alphaByte(t.alpha);
+    step.linear = true;
+    step.flip = static_cast<std::uint8_t>((t.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                          (t.sy < 0 ? SDL_FLIP_VERTICAL : 0));
+    step.area = {where.x + (where.w - w) / 2, where.y + (where.h - h) / 2, w, h};
+    step.texture = it->second.serial;
+    step.source = it->second.texture.get();
+    steps_.push_back(step);
+    return true;
+}
+
+void Renderer::addBitmap(const rt::Bitmap& bitmap, const Transform& t) {
+    const auto& data = bitmap.data;
+    if (!data || data->width <= 0 || data->height <= 0 ||
+        data->pixels.size() <
+            static_cast<std::size_t>(data->width) * static_cast<std::size_t>(data->height))
+        return;
+    SDL_FRect where =
+        toTarget({0, 0, static_cast<double>(data->width), static_cast<double>(data->height)}, t.x,
+                 t.y, t.sx, t.sy);
+    if (outside(where, targetWidth_, targetHeight_)) return;
+    auto it = bitmaps_.find(data.get());
+    if (it != bitmaps_.end() && it->second.data.expired()) {
+        // Another picture now lives at the same address.
+        bitmaps_.erase(it);
+        it = bitmaps_.end();
+    }
+    if (it == bitmaps_.end()) {
+        TextureHandle texture(SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STATIC, data->width,
+                                                data->height));
+        if (!texture) return;
+        SDL_UpdateTexture(texture.get(), nullptr, data->pixels.data(), data->width * 4);
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        it = bitmaps_.emplace(data.get(), CachedBitmap{data, std::move(texture), ++serials_}).first;
+    }
+    Step step;
+    step.kind = Step::Kind::Copy;
+    step.a = alphaByte(t.alpha);
+    step.linear = bitmap.smoothing;
+    step.flip = static_cast<std::uint8_t>((t.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                          (t.sy < 0 ? SDL_FLIP_VERTICAL : 0));
+    step.area = {where.x, where.y, where.w, where.h};
+    step.texture = it->second.serial;
+    step.source = it->second.texture.get();
+    steps_.push_back(step);
+}
+
+void Renderer::sweepCaches() {
+    auto unused = [&](const auto& entry) {
+        return frame_ - entry.second.usedAt > TEXT_CACHE_FRAMES;
+    };
+    std::erase_if(texts_, unused);
+    std::erase_if(drawings_, unused);
+    std::erase_if(bitmaps_, [](const auto& entry) { return entry.second.data.expired(); });
+}
+
+namespace {
+
+struct Bounds {
+    float left, top, right, bottom;
+};
+
+Bounds grown(float x, float y, float w, float h, float by) {
+    return {x - by, y - by, x + w + by, y + h + by};
+}
+
+bool within(const Bounds& inner, const Bounds& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+}  // namespace
+
+void Renderer::fillBars() {
+    // Black wherever the stage does not surely reach; what the stage covers of it is drawn
+    // over again right after.
+    const Area& s = stageArea_;
+    int left = static_cast<int>(std::ceil(s.x + EDGE_SLACK));
+    int top = static_cast<int>(std::ceil(s.y + EDGE_SLACK));
+    int right = static_cast<int>(std::floor(s.x + s.w - EDGE_SLACK));
+    int bottom = static_cast<int>(std::floor(s.y + s.h - EDGE_SLACK));
+    left = std::clamp(left, 0, targetWidth_);
+    right = std::clamp(right, left, targetWidth_);
+    top = std::clamp(top, 0, targetHeight_);
+    bottom = std::clamp(bottom, top, targetHeight_);
+    const SDL_Rect bars[] = {{0, 0, targetWidth_, top},
+                             {0, bottom, targetWidth_, targetHeight_ - bottom},
+                             {0, top, left, bottom - top},
+                             {right, top, targetWidth_ - right, bottom - top}};
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(target_, &bar);
+}
+
+void Renderer::drawStep(const Step& step) {
+    SDL_FRect r{step.area.x, step.area.y, step.area.w, step.area.h};
+    switch (step.kind) {
+        case Step::Kind::Fill:
+        case Step::Kind::Outline:
+            SDL_SetRenderDrawBlendMode(target_,
+                                       step.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(target_, step.r, step.g, step.b, step.a);
+            if (step.kind == Step::Kind::Fill)
+                SDL_RenderFillRectF(target_, &r);
+            else
+                SDL_RenderDrawRectF(target_, &r);
+            break;
+        case Step::Kind::Copy:
+            SDL_SetTextureScaleMode(step.source,
+                                    step.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            SDL_SetTextureAlphaMod(step.source, step.a);
+            if (step.flip == 0)
+                SDL_RenderCopyF(target_, step.source, nullptr, &r);
+            else
+                SDL_RenderCopyExF(target_, step.source, nullptr, &r, 0, nullptr,
+                                  static_cast<SDL_RendererFlip>(step.flip));
+            break;
+    }
+}
+
+void Renderer::drawPrepared() {
+    fillBars();
+    // An opaque rectangle over the whole stage (a scene's backdrop) hides everything under it:
+    // what lies wholly inside it need not be drawn.
+    Bounds stage = grown(stageArea_.x, stageArea_.y, stageArea_.w, stageArea_.h, EDGE_SLACK);
+    std::size_t cover = 0;
+    for (std::size_t i = steps_.size(); i-- > 0;) {
+        const Step& step = steps_[i];
+        if (step.kind != Step::Kind::Fill || step.a != 255) continue;
+        const Area& a = step.area;
+        if (within(stage, grown(a.x, a.y, a.w, a.h, -EDGE_SLACK))) {
+            cover = i;
+            break;
+        }
+    }
+    Area c = steps_.empty() ? Area{} : steps_[cover].area;
+    Bounds hidden = grown(c.x, c.y, c.w, c.h, -EDGE_SLACK);
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        const Step& step = steps_[i];
+        const Area& a = step.area;
+        if (i < cover && within(grown(a.x, a.y, a.w, a.h, EDGE_SLACK), hidden)) continue;
+        drawStep(step);
+    }
+    shown_ = steps_;
+    shownStage_ = stageArea_;
+    shownWidth_ = targetWidth_;
+    shownHeight_ = targetHeight_;
+    ++drawn_;
+}
+
+bool saveStagePicture(const rt::Stage& stage, FontBook& fonts, const std::filesystem::path& file,
+                      std::string& error) {
+    int width = static_cast<int>(std::ceil(stage.width())),
+        height = static_cast<int>(std::ceil(stage.height()));
+    SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        error = std::string("cannot make a picture: ") + SDL_GetError();
+        return false;
+    }
+    RendererHandle software(SDL_CreateSoftwareRenderer(surface.get()));
+    if (!software) {
+        error = std::string("cannot render a picture: ") + SDL_GetError();
+        return false;
+    }
+    {
+        Renderer renderer(software.get(), fonts);
+        renderer.draw(stage, fitStage(stage.width(), stage.height(), width, height));
+        SDL_RenderPresent(software.get());
+    }
+    software.reset();
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        error = "cannot write " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app
