@@ -144,6 +144,29 @@ TEST_F(StandInTest, AKeptAnswerIsGivenAgainUnlessAnOptionOverridesIt) {
                   R"(PRIVACY_POLICY_STATUS {"accepted":true})"}));
 }
 
+TEST_F(StandInTest, TheStateFileIsWrittenOnlyWhenWhatItKeepsChanges) {
+    const std::string kept = R"({"privValue": 2, "userId": "u1", "deviceId": "d1"})";
+    auto read = [&] {
+        std::ifstream in(dataDir / "sdk.json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::tuple<const char*, bool, double> cases[] = {{"accept", false, 2},
+                                                           {"accept-basic", true, 1}};
+    for (const auto& [answer, rewritten, value] : cases) {
+        SCOPED_TRACE(answer);
+        std::ofstream(dataDir / "sdk.json") << kept;
+        SdkStandInOptions options;
+        options.privacy = answer;
+        auto& ext = start(options);
+        ext.call("ffiCheckPrivacyPolicy", {false});
+        ext.call("ffiGetUserId");
+        ext.call("ffiGetDeviceId");
+        delivered();
+        EXPECT_EQ(read() != kept, rewritten) << read();
+        EXPECT_EQ(json::parse(read()).value("privValue", 0.0), value);
+    }
+}
+
 TEST_F(StandInTest, ADamagedStateFileIsMovedAsideAndDefaultsApply) {
     std::ofstream(dataDir / "sdk.json") << "{broken";
     auto& ext = start();

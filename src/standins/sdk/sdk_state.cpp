@@ -97,28 +97,26 @@ std::optional<json> SdkState::value(const char* key) const {
 }
 
 void SdkState::setValue(const char* key, const json& value) {
+    // A value it already holds is not written again: each write waits for the disk.
+    if (auto it = values_.find(key); it != values_.end() && *it == value) return;
     values_[key] = value;
     save();
 }
 
 void SdkState::setAge(int age) {
-    values_["age"] = age;
-    save();
+    setValue("age", age);
 }
 
 void SdkState::setPrivacy(const std::string& answer) {
-    values_["privacy"] = answer;
-    save();
+    setValue("privacy", answer);
 }
 
 void SdkState::setPrivValue(double value) {
-    values_["privValue"] = value;
-    save();
+    setValue("privValue", value);
 }
 
 void SdkState::setText(const char* key, const std::string& value) {
-    values_[key] = value;
-    save();
+    setValue(key, value);
 }
 
 }  // namespace standins::sdk

@@ -22,6 +22,7 @@ class SdkState {
     std::optional<std::string> text(const char* key) const;
     std::optional<nlohmann::json> value(const char* key) const;
 
+    // Each setter writes the file, unless the value is the one it holds already.
     void setAge(int age);
     void setPrivacy(const std::string& answer);
     void setPrivValue(double value);
