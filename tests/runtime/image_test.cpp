@@ -168,4 +168,85 @@ TEST_F(ImageTest, ALaterLoadOnTheSameLoaderReplacesTheEarlierOne) {
     EXPECT_TRUE(loader->content());
 }
 
+// PNG pictures come out as the picture library reads them, whatever their colour type.
+TEST_F(ImageTest, PngPicturesOfEveryKindDecodeAsThePictureLibraryReadsThem) {
+    const std::pair<const char*, Uint32> kinds[] = {{"argb", SDL_PIXELFORMAT_ARGB8888},
+                                                    {"rgb", SDL_PIXELFORMAT_RGB24},
+                                                    {"palette", SDL_PIXELFORMAT_INDEX8}};
+    for (const auto& [name, format] : kinds) {
+        SCOPED_TRACE(name);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, format);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        if (surface->format->palette != nullptr) {
+            SDL_Color colours[4] = {
+                {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {9, 99, 199, 255}};
+            SDL_SetPaletteColors(surface->format->palette, colours, 0, 4);
+        }
+        auto* bytes = static_cast<std::uint8_t*>(surface->pixels);
+        for (int i = 0; i < surface->pitch * surface->h; ++i)
+            bytes[i] = static_cast<std::uint8_t>(surface->format->palette ? i % 4 : i * 37);
+        fs::path file = dir() / (std::string(name) + ".png");
+        ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+
+        SDL_Surface* read = IMG_Load(file.c_str());
+        ASSERT_NE(read, nullptr) << IMG_GetError();
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(read);
+        std::vector<std::uint32_t> expected;
+        for (int y = 0; y < argb->h; ++y)
+            for (int x = 0; x < argb->w; ++x)
+                expected.push_back(reinterpret_cast<std::uint32_t*>(
+                    static_cast<std::uint8_t*>(argb->pixels) + y * argb->pitch)[x]);
+        SDL_FreeSurface(argb);
+
+        auto loader = start(file.string());
+        slots(1);
+        ASSERT_TRUE(loader->content());
+        EXPECT_EQ(loader->content()->data->width, 5);
+        EXPECT_EQ(loader->content()->data->pixels, expected);
+    }
+}
+
+// Pictures of other kinds go to the system's decoder; PNG pictures never need it.
+class ImageDecoderTest : public testing_support::RuntimeFixture {
+  protected:
+    static rt::ContextOptions withDecoder(std::vector<fs::path>* asked) {
+        rt::ContextOptions options = testing_support::defaultOptions();
+        options.system.decodePicture = [asked](const fs::path& file, std::string& error) {
+            asked->push_back(file);
+            error = "not this kind";
+            return std::shared_ptr<rt::BitmapData>();
+        };
+        return options;
+    }
+    ImageDecoderTest() : RuntimeFixture(withDecoder(&asked_)) {}
+
+    std::vector<fs::path> asked_;
+};
+
+TEST_F(ImageDecoderTest, OnlyPicturesThatAreNoPngGoToTheSystemsDecoder) {
+    fs::path dir = context().storage().dataDir();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(IMG_SavePNG(surface, (dir / "a.png").c_str()), 0);
+    ASSERT_EQ(IMG_SaveJPG(surface, (dir / "b.jpg").c_str(), 90), 0);
+    SDL_FreeSurface(surface);
+    std::ofstream(dir / "broken.png") << "\x89PNG\r\n\x1a\n and then nothing";
+    std::vector<std::string> ended;
+    std::vector<std::shared_ptr<rt::ImageLoader>> loaders;
+    for (const char* name : {"a.png", "b.jpg", "broken.png"}) {
+        auto loader = rt::ImageLoader::create();
+        for (const char* type : {rt::IOErrorEvent::IO_ERROR, rt::Event::COMPLETE})
+            loader->listen(type, this, [&ended, name](rt::Event& event) {
+                ended.push_back(std::string(name) + " " + event.type());
+            });
+        loader->load((dir / name).string());
+        loaders.push_back(loader);
+    }
+    slots(1);
+    EXPECT_EQ(ended,
+              (std::vector<std::string>{"a.png complete", "b.jpg ioError", "broken.png ioError"}));
+    EXPECT_EQ(asked_, std::vector<fs::path>{dir / "b.jpg"}) << "a damaged PNG stays a PNG";
+}
+
 }  // namespace

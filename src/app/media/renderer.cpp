@@ -72,7 +72,8 @@ std::size_t Renderer::TextKeyHash::operator()(const TextKeyView& key) const {
     return h;
 }
 
-Renderer::Renderer(SDL_Renderer* target, FontBook& fonts) : target_(target), fonts_(fonts) {}
+Renderer::Renderer(SDL_Renderer* target, FontBook& fonts, SDL_Surface* pixels)
+    : target_(target), fonts_(fonts), pixels_(pixels) {}
 
 void Renderer::draw(const rt::Stage& stage, const Letterbox& box) {
     prepare(stage, box);
@@ -329,7 +330,15 @@ struct Bounds {
     float left, top, right, bottom;
 };
 
-Bounds grown(float x, float y, float w, float h, float by) {
+bool whole(float value) {
+    return value == std::floor(value);
+}
+
+// The pixels a rectangle's fill covers for sure (inward) or may touch (outward). A rectangle on
+// whole pixels covers exactly itself; another one may be rounded either way at each edge.
+Bounds covered(float x, float y, float w, float h, bool outward) {
+    float by = whole(x) && whole(y) && whole(w) && whole(h) ? 0 : EDGE_SLACK;
+    if (!outward) by = -by;
     return {x - by, y - by, x + w + by, y + h + by};
 }
 
@@ -343,11 +352,11 @@ bool within(const Bounds& inner, const Bounds& outer) {
 void Renderer::fillBars() {
     // Black wherever the stage does not surely reach; what the stage covers of it is drawn
     // over again right after.
-    const Area& s = stageArea_;
-    int left = static_cast<int>(std::ceil(s.x + EDGE_SLACK));
-    int top = static_cast<int>(std::ceil(s.y + EDGE_SLACK));
-    int right = static_cast<int>(std::floor(s.x + s.w - EDGE_SLACK));
-    int bottom = static_cast<int>(std::floor(s.y + s.h - EDGE_SLACK));
+    Bounds stage = covered(stageArea_.x, stageArea_.y, stageArea_.w, stageArea_.h, false);
+    int left = static_cast<int>(std::ceil(stage.left));
+    int top = static_cast<int>(std::ceil(stage.top));
+    int right = static_cast<int>(std::floor(stage.right));
+    int bottom = static_cast<int>(std::floor(stage.bottom));
     left = std::clamp(left, 0, targetWidth_);
     right = std::clamp(right, left, targetWidth_);
     top = std::clamp(top, 0, targetHeight_);
@@ -356,16 +365,55 @@ void Renderer::fillBars() {
                              {0, bottom, targetWidth_, targetHeight_ - bottom},
                              {0, top, left, bottom - top},
                              {right, top, targetWidth_ - right, bottom - top}};
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    for (const SDL_Rect& bar : bars)
-        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(target_, &bar);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w <= 0 || bar.h <= 0) continue;
+        Step black;
+        black.area = {static_cast<float>(bar.x), static_cast<float>(bar.y),
+                      static_cast<float>(bar.w), static_cast<float>(bar.h)};
+        drawStep(black);
+    }
+}
+
+SDL_Surface* Renderer::directPixels() const {
+    if (pixels_ != nullptr) return pixels_;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(target_, &info) != 0 || info.name == nullptr ||
+        std::string_view(info.name) != "software")
+        return nullptr;
+    // SDL's software renderer for a window draws into the window's surface.
+    SDL_Window* window = SDL_RenderGetWindow(target_);
+    return window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+bool Renderer::fillDirectly(const Step& step) {
+    // SDL fills with stores that bypass the cache, which makes the many small boxes of a screen
+    // cost many times what their pixels are worth; an opaque fill goes straight into the
+    // pixels instead, on exactly the pixels SDL's software renderer would cover.
+    SDL_Surface* surface = direct_;
+    if (surface == nullptr || step.a != 255 || surface->format->BytesPerPixel != 4) return false;
+    SDL_Rect wanted{static_cast<int>(step.area.x), static_cast<int>(step.area.y),
+                    std::max(static_cast<int>(step.area.w), 1),
+                    std::max(static_cast<int>(step.area.h), 1)};
+    SDL_Rect all{0, 0, surface->w, surface->h}, rect;
+    if (SDL_IntersectRect(&wanted, &all, &rect) == SDL_FALSE) return true;
+    // What is queued before it lands first.
+    SDL_RenderFlush(target_);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    Uint32 colour = SDL_MapRGBA(surface->format, step.r, step.g, step.b, 255);
+    auto* row = static_cast<std::uint8_t*>(surface->pixels) +
+                static_cast<std::ptrdiff_t>(rect.y) * surface->pitch;
+    for (int y = 0; y < rect.h; ++y, row += surface->pitch)
+        std::fill_n(reinterpret_cast<Uint32*>(row) + rect.x, rect.w, colour);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
 }
 
 void Renderer::drawStep(const Step& step) {
     SDL_FRect r{step.area.x, step.area.y, step.area.w, step.area.h};
     switch (step.kind) {
         case Step::Kind::Fill:
+            if (fillDirectly(step)) break;
+            [[fallthrough]];
         case Step::Kind::Outline:
             SDL_SetRenderDrawBlendMode(target_,
                                        step.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -389,28 +437,32 @@ void Renderer::drawStep(const Step& step) {
 }
 
 void Renderer::drawPrepared() {
+    direct_ = directPixels();
     fillBars();
     // An opaque rectangle over the whole stage (a scene's backdrop) hides everything under it:
     // what lies wholly inside it need not be drawn.
-    Bounds stage = grown(stageArea_.x, stageArea_.y, stageArea_.w, stageArea_.h, EDGE_SLACK);
+    Bounds stage = covered(stageArea_.x, stageArea_.y, stageArea_.w, stageArea_.h, true);
     std::size_t cover = 0;
     for (std::size_t i = steps_.size(); i-- > 0;) {
         const Step& step = steps_[i];
         if (step.kind != Step::Kind::Fill || step.a != 255) continue;
         const Area& a = step.area;
-        if (within(stage, grown(a.x, a.y, a.w, a.h, -EDGE_SLACK))) {
+        if (within(stage, covered(a.x, a.y, a.w, a.h, false))) {
             cover = i;
             break;
         }
     }
     Area c = steps_.empty() ? Area{} : steps_[cover].area;
-    Bounds hidden = grown(c.x, c.y, c.w, c.h, -EDGE_SLACK);
+    Bounds hidden = covered(c.x, c.y, c.w, c.h, false);
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         const Step& step = steps_[i];
         const Area& a = step.area;
-        if (i < cover && within(grown(a.x, a.y, a.w, a.h, EDGE_SLACK), hidden)) continue;
+        if (i < cover && within(covered(a.x, a.y, a.w, a.h, true), hidden)) continue;
         drawStep(step);
     }
+    // The picture is whole when this returns, whatever SDL still had queued.
+    if (direct_ != nullptr) SDL_RenderFlush(target_);
+    direct_ = nullptr;
     shown_ = steps_;
     shownStage_ = stageArea_;
     shownWidth_ = targetWidth_;
@@ -434,7 +486,7 @@ bool saveStagePicture(const rt::Stage& stage, FontBook& fonts, const std::filesy
         return false;
     }
     {
-        Renderer renderer(software.get(), fonts);
+        Renderer renderer(software.get(), fonts, surface.get());
         renderer.draw(stage, fitStage(stage.width(), stage.height(), width, height));
         SDL_RenderPresent(software.get());
     }

@@ -27,7 +27,9 @@ class Renderer {
   public:
     static constexpr std::uint32_t STAGE_COLOR = 0xffffff;
 
-    Renderer(SDL_Renderer* target, FontBook& fonts);
+    // pixels: the picture a software renderer draws into, when it is not a window's; opaque
+    // fills are then written into it directly.
+    Renderer(SDL_Renderer* target, FontBook& fonts, SDL_Surface* pixels = nullptr);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -167,10 +169,15 @@ class Renderer {
     const CachedText* textTexture(const TextKeyView& key);
     void drawStep(const Step& step);
     void fillBars();
+    // The pixels the target draws into, where they can be reached (SDL's software renderer).
+    SDL_Surface* directPixels() const;
+    bool fillDirectly(const Step& step);
     void sweepCaches();
 
     SDL_Renderer* target_;
     FontBook& fonts_;
+    SDL_Surface* pixels_;
+    SDL_Surface* direct_ = nullptr;  // while a picture is drawn
     std::uint64_t frame_ = 0;
     std::uint64_t serials_ = 0;
     std::uint64_t drawn_ = 0;

@@ -139,8 +139,7 @@ SDL_Window* Window::sdlWindow() const {
 
 std::string Window::rendererName() const {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(native_->renderer.get(), &info) != 0 || info.name == nullptr)
-        return "";
+    if (SDL_GetRendererInfo(native_->renderer.get(), &info) != 0 || info.name == nullptr) return "";
     return info.name;
 }
 
@@ -217,11 +216,18 @@ void Window::handle(const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                     setActive(true);
+                    dirty_ = true;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    // What was on screen may be gone or in the wrong place.
+                    dirty_ = true;
                     break;
                 default:
                     break;
             }
-            dirty_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)

@@ -5,8 +5,10 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "app/media/renderer.h"
@@ -203,6 +205,148 @@ TEST_F(RendererTest, SavesTheStageAsAPng) {
 
     EXPECT_FALSE(app::saveStagePicture(stage(), fonts_, "/nonexistent-dir/shot.png", why));
     EXPECT_NE(why.find("/nonexistent-dir/shot.png"), std::string::npos) << why;
+}
+
+// Two pictures with every pixel equal.
+bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<std::uint8_t*>(a->pixels) + y * a->pitch,
+                        static_cast<std::uint8_t*>(b->pixels) + y * b->pitch,
+                        static_cast<std::size_t>(a->w) * 4) != 0)
+            return false;
+    return true;
+}
+
+// A stage with a backdrop, boxes below and above it, words, a faded box and nodes at uneven
+// places and scales, partly outside the stage.
+void addMixedStage(rt::Stage& stage) {
+    stage.addChild(std::make_shared<rt::Shape>(rt::Rect{50, 50, 200, 100}, 0xff0000));
+    // Under the backdrop, but partly outside the stage: that part shows in the bars.
+    stage.addChild(std::make_shared<rt::Shape>(rt::Rect{-100, 600, 300, 50}, 0xff0000));
+    stage.addChild(std::make_shared<rt::Shape>(rt::Rect{0, 0, 1280, 720}, 0x336699));
+    auto moved = std::make_shared<rt::Picture>(rt::Rect{0, 0, 130.6, 70.3}, 0xcc8800, "moved");
+    moved->x = 100.7;
+    moved->y = 200.2;
+    stage.addChild(moved);
+    auto scaled = std::make_shared<rt::Container>();
+    scaled->x = 900.5;
+    scaled->y = -20.25;
+    scaled->scaleX = 1.37;
+    scaled->scaleY = 0.73;
+    scaled->addChild(std::make_shared<rt::Shape>(rt::Rect{-10, 0, 333.3, 120.9}, 0x00aa44));
+    stage.addChild(scaled);
+    auto faded = std::make_shared<rt::Shape>(rt::Rect{400, 300, 300, 200}, 0x000000);
+    faded->alpha = 0.4;
+    stage.addChild(faded);
+    auto words = std::make_shared<rt::TextField>(rt::Rect{420.4, 320.6, 260, 80});
+    words->text = "Uneven words";
+    words->color = 0xffffff;
+    stage.addChild(words);
+    stage.addChild(std::make_shared<rt::Shape>(rt::Rect{1200.5, 650.5, 200, 200}, 0xeeee00));
+}
+
+TEST_F(RendererTest, EveryPixelOfAPictureIsDrawnAnew) {
+    // What the target held before never shows through, in the bars or on the stage, and fills
+    // written straight into the pixels cover exactly what SDL's own fills would.
+    addMixedStage(stage());
+    const std::pair<int, int> sizes[] = {
+        {1280, 720}, {1600, 720}, {1000, 700}, {1283, 721}, {640, 360}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        SDL_Surface* pictures[3];
+        const std::pair<std::uint32_t, bool> ways[] = {
+            {0xff000000, false}, {0xffff00ff, false}, {0xff00ff00, true}};
+        for (int i = 0; i < 3; ++i) {
+            auto [before, direct] = ways[i];
+            SDL_Surface* surface =
+                SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_FillRect(surface, nullptr, before);
+            SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+            {
+                app::Renderer renderer(software, fonts_, direct ? surface : nullptr);
+                renderer.draw(stage(),
+                              app::fitStage(stage().width(), stage().height(), width, height));
+                SDL_RenderPresent(software);
+            }
+            SDL_DestroyRenderer(software);
+            surfaces_.push_back(surface);
+            pictures[i] = surface;
+        }
+        EXPECT_TRUE(samePixels(pictures[0], pictures[1])) << "SDL's own fills";
+        EXPECT_TRUE(samePixels(pictures[0], pictures[2])) << "fills written into the pixels";
+        if (width == 1600) {
+            EXPECT_EQ(pixelAt(pictures[0], 100, 620), 0xff0000u) << "beside the stage";
+            EXPECT_EQ(pixelAt(pictures[0], 200, 620), 0x336699u) << "under the backdrop";
+            EXPECT_EQ(pixelAt(pictures[0], 100, 300), 0x000000u) << "the bar";
+        }
+    }
+}
+
+TEST_F(RendererTest, APictureIsPreparedAnewOnlyWhenWhatItShowsChanges) {
+    addAssets(R"({"symbols": {"sign": {"size": [200, 80], "box": [0, 0, 200, 80], "frames": 2,
+                                       "stop": "all", "labels": ["one", "two"]}}})");
+    auto* moving = add<rt::Shape>(stage(), rt::Rect{0, 0, 50, 50}, 0x0000ff);
+    auto* words = add<rt::TextField>(stage(), rt::Rect{100, 100, 300, 60});
+    words->text = "first";
+    auto* group = add<rt::Container>(stage());
+    auto clip = rt::Clip::create("sign");
+    stage().addChild(clip);
+    auto data = std::make_shared<rt::BitmapData>();
+    data->width = data->height = 1;
+    data->pixels = {0xffff0000};
+    auto* bitmap = add<rt::Bitmap>(stage(), data);
+    auto* zone = add<rt::Zone>(stage(), rt::Rect{0, 0, 10, 10});
+
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    surfaces_.push_back(surface);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+    {
+        app::Renderer renderer(software, fonts_);
+        app::Letterbox box = app::fitStage(1280, 720, 1280, 720);
+        EXPECT_TRUE(renderer.prepare(stage(), box)) << "nothing is drawn yet";
+        renderer.drawPrepared();
+        struct Case {
+            const char* change;
+            std::function<void()> apply;
+            bool shows;
+        };
+        const Case cases[] = {
+            {"nothing", [] {}, false},
+            {"a move", [&] { moving->x = 10; }, true},
+            {"a move back", [&] { moving->x = 0; }, true},
+            {"a zone that draws nothing moves", [&] { zone->x = 500; }, false},
+            {"new words", [&] { words->text = "second"; }, true},
+            {"a fade", [&] { moving->alpha = 0.5; }, true},
+            {"hidden", [&] { moving->visible = false; }, true},
+            {"a node added",
+             [&] {
+                 group->addChild(std::make_shared<rt::Shape>(rt::Rect{300, 300, 10, 10}, 0x00ff00));
+             },
+             true},
+            {"an empty container added",
+             [&] { group->addChild(std::make_shared<rt::Container>()); }, false},
+            {"a node removed", [&] { group->removeChild(group->childAt(0)); }, true},
+            {"a clip's frame", [&] { clip->gotoAndStop(2); }, true},
+            {"another picture in the bitmap",
+             [&] {
+                 auto other = std::make_shared<rt::BitmapData>(*data);
+                 other->pixels = {0xff00ff00};
+                 bitmap->data = other;
+             },
+             true},
+        };
+        for (const Case& c : cases) {
+            c.apply();
+            EXPECT_EQ(renderer.prepare(stage(), box), c.shows) << c.change;
+            renderer.drawPrepared();
+        }
+        EXPECT_TRUE(renderer.prepare(stage(), app::fitStage(1280, 720, 1000, 720)))
+            << "another place in the target";
+        EXPECT_EQ(renderer.picturesDrawn(), 1u + std::size(cases));
+    }
+    SDL_DestroyRenderer(software);
 }
 
 TEST(FontBookTest, AMissingFontIsNamed) {

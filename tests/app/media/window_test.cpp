@@ -5,8 +5,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "app/media/window.h"
 #include "runtime/input.h"
@@ -41,6 +44,7 @@ class WindowTest : public RuntimeFixture {
         }
 
         auto backdrop = std::make_shared<rt::Shape>(rt::Rect{0, 0, 1280, 720}, 0x446688);
+        backdrop_ = backdrop.get();
         for (const char* type :
              {rt::PointerEvent::DOWN, rt::PointerEvent::MOVE, rt::PointerEvent::UP})
             backdrop->listen(type, this, [this](rt::Event& e) {
@@ -115,6 +119,7 @@ class WindowTest : public RuntimeFixture {
     std::string windowId_;
     std::vector<std::string> log_;
     bool preventBack_ = false;
+    rt::Shape* backdrop_ = nullptr;
 };
 
 using Log = std::vector<std::string>;
@@ -181,6 +186,40 @@ TEST_F(WindowTest, LosingFocusDeactivatesAndEndsAHeldTouch) {
     EXPECT_EQ(log_, (Log{"pointerDown 240 300", "pointerUp 240 300", "deactivate", "activate"}));
 }
 
+TEST_F(WindowTest, AStageThatDoesNotChangeIsNotDrawnAgain) {
+    std::uint64_t drawn = window_->picturesDrawn();
+    settle();
+    settle();
+    EXPECT_EQ(window_->picturesDrawn(), drawn) << "slots ran, nothing changed";
+    backdrop_->color = 0x884466;
+    settle();
+    EXPECT_EQ(window_->picturesDrawn(), drawn + 1) << "one change, one picture";
+    SDL_SetWindowSize(window_->sdlWindow(), 1500, 720);
+    turnUntil([&] { return window_->letterbox().offsetX == 110; });
+    settle();
+    EXPECT_EQ(window_->letterbox().offsetX, 110);
+    EXPECT_GT(window_->picturesDrawn(), drawn + 1) << "a resized window is drawn again";
+}
+
+TEST_F(WindowTest, AMovedWindowKeepsItsWindowAndItsInput) {
+    static_assert(!std::is_copy_constructible_v<app::Window>);
+    static_assert(std::is_nothrow_move_constructible_v<app::Window>);
+    static_assert(std::is_nothrow_move_assignable_v<app::Window>);
+    app::Window other(context(), app::WindowSettings{640, 360, title_ + " other"});
+    SDL_Window* native = window_->sdlWindow();
+    other = std::move(*window_);  // the other window closes
+    window_ = std::make_unique<app::Window>(std::move(other));
+    EXPECT_EQ(window_->sdlWindow(), native);
+    settle();
+    log_.clear();
+    act({"mousemove", "--window", "WIN", "420", "200", "click", "1"});
+    EXPECT_EQ(log_, (Log{"pointerDown 260 200", "pointerUp 260 200"}));
+    // The back key, left to the system, still closes the window that holds it now.
+    act({"windowfocus", "WIN"});
+    act({"key", "Escape"});
+    EXPECT_TRUE(window_->closed());
+}
+
 TEST_F(WindowTest, ClosingTheWindowQuits) {
     // What the window manager's close button gives, when the last window closes.
     SDL_Event close{};
@@ -189,6 +228,80 @@ TEST_F(WindowTest, ClosingTheWindowQuits) {
     turnUntil([] { return false; });
     EXPECT_TRUE(window_->closed());
     EXPECT_FALSE(window_->step());
+}
+
+// Which renderer a window takes: the accelerated one on a graphics device, SDL's software one
+// where OpenGL would only be a rasteriser on the CPU.
+TEST(WindowRendererTest, ARasteriserOnTheCpuIsToldFromAGraphicsDevice) {
+    const std::pair<const char*, bool> cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"D3D12 (Microsoft Basic Render Driver)", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto& [name, cpu] : cases)
+        EXPECT_EQ(app::cpuRasteriser(name), cpu) << name;
+}
+
+TEST(WindowRendererTest, AGraphicsDeviceIsARenderNodeOrTheNvidiaDevice) {
+    namespace fs = std::filesystem;
+    fs::path dev = fs::temp_directory_path() / ("pxm2-dev-" + std::to_string(getpid()));
+    const std::pair<std::vector<const char*>, bool> cases[] = {
+        {{}, false},
+        {{"dri/card0"}, false},  // a display without a renderer of its own
+        {{"dri/card0", "dri/renderD128"}, true},
+        {{"nvidia0"}, true},
+    };
+    for (const auto& [files, present] : cases) {
+        fs::remove_all(dev);
+        fs::create_directories(dev / "dri");
+        for (const char* file : files)
+            std::ofstream(dev / file) << "";
+        EXPECT_EQ(app::graphicsDevicePresent(dev), present) << files.size();
+    }
+    fs::remove_all(dev);
+    EXPECT_FALSE(app::graphicsDevicePresent(dev)) << "no such folder";
+}
+
+// The renderer as the window chooses it, with no driver named in the environment.
+class WindowRendererChoiceTest : public RuntimeFixture {
+  protected:
+    void SetUp() override {
+        std::string why;
+        display_ = VirtualDisplay::start(1400, 800, why);
+        if (!display_) {
+            if (testing_support::virtualDisplayRequired()) FAIL() << why;
+            GTEST_SKIP() << "no X server for the window test: " << why;
+        }
+        setenv("DISPLAY", display_->name().c_str(), 1);
+        for (const auto& setting : testing_support::windowTestEnvironment()) {
+            auto eq = setting.find('=');
+            std::string name = setting.substr(0, eq), value = setting.substr(eq + 1);
+            if (value.empty() || name == "SDL_RENDER_DRIVER" ||
+                name == "SDL_FRAMEBUFFER_ACCELERATION")
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    std::unique_ptr<VirtualDisplay> display_;
+};
+
+TEST_F(WindowRendererChoiceTest, WithoutAGraphicsDeviceTheSoftwareRendererDrawsWithoutOpenGl) {
+    if (app::graphicsDevicePresent()) GTEST_SKIP() << "this machine has a graphics device";
+    app::VideoSystem video;
+    app::Window window(context(), app::WindowSettings{1280, 720, "pxm2 renderer choice"});
+    for (int i = 0; i < 5; ++i)
+        window.step();
+    EXPECT_EQ(window.rendererName(), "software");
+    EXPECT_GT(window.picturesDrawn(), 0u);
+    std::ifstream maps("/proc/self/maps");
+    std::string mapped(std::istreambuf_iterator<char>(maps), {});
+    EXPECT_EQ(mapped.find("libGLX"), std::string::npos) << "OpenGL was loaded";
 }
 
 }  // namespace
