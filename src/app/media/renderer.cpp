@@ -90,7 +90,7 @@ bool Renderer::prepare(const rt::Stage& stage, const Letterbox& box) {
     addRect(Step::Kind::Fill, {0, 0, stage.width(), stage.height()}, t, STAGE_COLOR, 1);
     addNode(stage, t);
     sweepCaches();
-    return steps_ != shown_ || !(stageArea_ == shownStage_) || targetWidth_ != shownWidth_ ||
+    return steps_ != shown_ || stageArea_ != shownStage_ || targetWidth_ != shownWidth_ ||
            targetHeight_ != shownHeight_;
 }
 
