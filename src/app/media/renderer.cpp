@@ -62,12 +62,9 @@ bool isContainer(rt::NodeKind kind) {
 
 }  // namespace
 
-std::size_t Renderer::TextKeyHash::operator()(const TextKeyView& key) const {
-    std::size_t h = std::hash<std::string_view>{}(key.text);
-    for (std::size_t part :
-         {static_cast<std::size_t>(key.pixels), static_cast<std::size_t>(key.color),
-          static_cast<std::size_t>(key.bold), static_cast<std::size_t>(key.align),
-          static_cast<std::size_t>(key.wrap)})
+std::size_t Renderer::hashKey(std::string_view text, std::initializer_list<std::size_t> parts) {
+    std::size_t h = std::hash<std::string_view>{}(text);
+    for (std::size_t part : parts)
         h = h * 1000003u ^ part;
     return h;
 }
@@ -228,12 +225,6 @@ void Renderer::addText(const std::string& text, const rt::Rect& rect, const Tran
     step.texture = cached->serial;
     step.source = cached->texture.get();
     steps_.push_back(step);
-}
-
-std::size_t Renderer::DrawingKeyHash::operator()(const DrawingKeyView& key) const {
-    std::size_t h = std::hash<std::string_view>{}(key.file);
-    return (h * 1000003u ^ static_cast<std::size_t>(key.width)) * 1000003u ^
-           static_cast<std::size_t>(key.height);
 }
 
 bool Renderer::addDrawing(const std::string& file, const rt::Rect& rect, const Transform& t) {

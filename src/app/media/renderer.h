@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,67 +82,61 @@ class Renderer {
         SDL_Texture* source = nullptr;
         bool operator==(const Step&) const = default;
     };
-    // The words of a text texture and what shapes them.
-    struct TextKeyView {
-        std::string_view text;
-        int pixels = 0;
-        std::uint32_t color = 0;
-        bool bold = false;
-        rt::TextAlign align = rt::TextAlign::Left;
-        int wrap = 0;
-        bool operator==(const TextKeyView&) const = default;
-    };
-    struct TextKey {
-        std::string text;
-        int pixels = 0;
-        std::uint32_t color = 0;
-        bool bold = false;
-        rt::TextAlign align = rt::TextAlign::Left;
-        int wrap = 0;
-        TextKeyView view() const { return {text, pixels, color, bold, align, wrap}; }
-    };
-    // Looks a text up by a view of its words, without making a key.
-    struct TextKeyHash {
+    // Hashes and compares a cache key through a view of it, so a lookup makes no key.
+    template <class View>
+    struct ByView {
         using is_transparent = void;
-        std::size_t operator()(const TextKeyView& key) const;
-        std::size_t operator()(const TextKey& key) const { return (*this)(key.view()); }
-    };
-    struct TextKeyEqual {
-        using is_transparent = void;
-        static TextKeyView viewOf(const TextKeyView& key) { return key; }
-        static TextKeyView viewOf(const TextKey& key) { return key.view(); }
+        static const View& viewOf(const View& key) { return key; }
+        template <class Key>
+        static View viewOf(const Key& key) {
+            return key.view();
+        }
+        template <class Key>
+        std::size_t operator()(const Key& key) const {
+            return viewOf(key).hash();
+        }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
             return viewOf(a) == viewOf(b);
         }
     };
+    static std::size_t hashKey(std::string_view text, std::initializer_list<std::size_t> parts);
+    // The words of a text texture and what shapes them; Text is a string to keep, a string
+    // view to look up.
+    template <class Text>
+    struct TextKeyOf {
+        Text text;
+        int pixels = 0;
+        std::uint32_t color = 0;
+        bool bold = false;
+        rt::TextAlign align = rt::TextAlign::Left;
+        int wrap = 0;
+        TextKeyOf<std::string_view> view() const {
+            return {text, pixels, color, bold, align, wrap};
+        }
+        bool operator==(const TextKeyOf&) const = default;
+        std::size_t hash() const {
+            return hashKey(text, {static_cast<std::size_t>(pixels), color, bold,
+                                  static_cast<std::size_t>(align), static_cast<std::size_t>(wrap)});
+        }
+    };
+    using TextKeyView = TextKeyOf<std::string_view>;
+    using TextKey = TextKeyOf<std::string>;
     // A drawing rasterised at a size in target pixels.
-    struct DrawingKeyView {
-        std::string_view file;
+    template <class Text>
+    struct DrawingKeyOf {
+        Text file;
         int width = 0;
         int height = 0;
-        bool operator==(const DrawingKeyView&) const = default;
-    };
-    struct DrawingKey {
-        std::string file;
-        int width = 0;
-        int height = 0;
-        DrawingKeyView view() const { return {file, width, height}; }
-    };
-    struct DrawingKeyHash {
-        using is_transparent = void;
-        std::size_t operator()(const DrawingKeyView& key) const;
-        std::size_t operator()(const DrawingKey& key) const { return (*this)(key.view()); }
-    };
-    struct DrawingKeyEqual {
-        using is_transparent = void;
-        static DrawingKeyView viewOf(const DrawingKeyView& key) { return key; }
-        static DrawingKeyView viewOf(const DrawingKey& key) { return key.view(); }
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            return viewOf(a) == viewOf(b);
+        DrawingKeyOf<std::string_view> view() const { return {file, width, height}; }
+        bool operator==(const DrawingKeyOf&) const = default;
+        std::size_t hash() const {
+            return hashKey(file,
+                           {static_cast<std::size_t>(width), static_cast<std::size_t>(height)});
         }
     };
+    using DrawingKeyView = DrawingKeyOf<std::string_view>;
+    using DrawingKey = DrawingKeyOf<std::string>;
     // A texture of words or of a drawing; a drawing that cannot be read has none.
     struct CachedText {
         TextureHandle texture;
@@ -190,8 +185,9 @@ class Renderer {
     Area shownStage_;
     int shownWidth_ = -1;
     int shownHeight_ = -1;
-    std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts_;
-    std::unordered_map<DrawingKey, CachedText, DrawingKeyHash, DrawingKeyEqual> drawings_;
+    std::unordered_map<TextKey, CachedText, ByView<TextKeyView>, ByView<TextKeyView>> texts_;
+    std::unordered_map<DrawingKey, CachedText, ByView<DrawingKeyView>, ByView<DrawingKeyView>>
+        drawings_;
     std::unordered_map<const rt::BitmapData*, CachedBitmap> bitmaps_;
 };
 

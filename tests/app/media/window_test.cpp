@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -22,25 +23,34 @@ using testing_support::ChildProcess;
 using testing_support::RuntimeFixture;
 using testing_support::VirtualDisplay;
 
+// Starts an X server of its own and points windows at it with the window tests' settings, less
+// those named in `left`. Empty when it runs, else why not.
+std::string useVirtualDisplay(std::unique_ptr<VirtualDisplay>& display, int width, int height,
+                              const std::vector<std::string>& left = {}) {
+    std::string why;
+    display = VirtualDisplay::start(width, height, why);
+    if (!display) return why;
+    setenv("DISPLAY", display->name().c_str(), 1);
+    for (const auto& setting : testing_support::windowTestEnvironment()) {
+        auto eq = setting.find('=');
+        std::string name = setting.substr(0, eq), value = setting.substr(eq + 1);
+        if (value.empty() || std::find(left.begin(), left.end(), name) != left.end())
+            unsetenv(name.c_str());
+        else
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+    return "";
+}
+
 // The window on an X server of its own, over a stage with one backdrop that notes every input.
 // The window is made wider than the stage, so every point passes through the letterbox.
 class WindowTest : public RuntimeFixture {
   protected:
     void SetUp() override {
-        std::string why;
-        display_ = VirtualDisplay::start(2000, 1200, why);
-        if (!display_) {
+        std::string why = useVirtualDisplay(display_, 2000, 1200);
+        if (!why.empty()) {
             if (testing_support::virtualDisplayRequired()) FAIL() << why;
             GTEST_SKIP() << "no X server for the window test: " << why;
-        }
-        setenv("DISPLAY", display_->name().c_str(), 1);
-        for (const auto& setting : testing_support::windowTestEnvironment()) {
-            auto eq = setting.find('=');
-            std::string name = setting.substr(0, eq), value = setting.substr(eq + 1);
-            if (value.empty())
-                unsetenv(name.c_str());
-            else
-                setenv(name.c_str(), value.c_str(), 1);
         }
 
         auto backdrop = std::make_shared<rt::Shape>(rt::Rect{0, 0, 1280, 720}, 0x446688);
@@ -271,21 +281,11 @@ TEST(WindowRendererTest, AGraphicsDeviceIsARenderNodeOrTheNvidiaDevice) {
 class WindowRendererChoiceTest : public RuntimeFixture {
   protected:
     void SetUp() override {
-        std::string why;
-        display_ = VirtualDisplay::start(1400, 800, why);
-        if (!display_) {
+        std::string why = useVirtualDisplay(display_, 1400, 800,
+                                            {"SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"});
+        if (!why.empty()) {
             if (testing_support::virtualDisplayRequired()) FAIL() << why;
             GTEST_SKIP() << "no X server for the window test: " << why;
-        }
-        setenv("DISPLAY", display_->name().c_str(), 1);
-        for (const auto& setting : testing_support::windowTestEnvironment()) {
-            auto eq = setting.find('=');
-            std::string name = setting.substr(0, eq), value = setting.substr(eq + 1);
-            if (value.empty() || name == "SDL_RENDER_DRIVER" ||
-                name == "SDL_FRAMEBUFFER_ACCELERATION")
-                unsetenv(name.c_str());
-            else
-                setenv(name.c_str(), value.c_str(), 1);
         }
     }
     std::unique_ptr<VirtualDisplay> display_;
