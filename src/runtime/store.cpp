@@ -167,6 +167,7 @@ bool LocalStore::flush() {
         std::filesystem::remove(temp, ec);
         return false;
     }
+    ++writes_;
     // The rename itself lasts only once the directory is on disk too.
     int dir = ::open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -192,6 +193,13 @@ std::shared_ptr<LocalStore> Storage::open(const std::string& name) {
     auto store = std::make_shared<LocalStore>(dataDir_ / (name + ".json"), name);
     open_.emplace(name, store);
     return store;
+}
+
+std::size_t Storage::writes() const {
+    std::size_t total = 0;
+    for (const auto& [name, store] : open_)
+        total += store->writes();
+    return total;
 }
 
 std::filesystem::path Storage::defaultDataDir() {

@@ -31,6 +31,9 @@ class LocalStore {
     // values stay in memory for the next flush.
     bool flush();
 
+    // How many times the file was written since the store was opened.
+    std::size_t writes() const { return writes_; }
+
     // Where a damaged file was moved when the store was opened, if it was.
     const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
 
@@ -47,6 +50,7 @@ class LocalStore {
     std::optional<std::filesystem::path> movedAside_;
     // A damaged file that could not be moved aside is never written over.
     bool keepDamaged_ = false;
+    std::size_t writes_ = 0;
 };
 
 // Opens the stores of one data directory, which is created when missing.
@@ -58,6 +62,8 @@ class Storage {
     // The same store object for the same name.
     std::shared_ptr<LocalStore> open(const std::string& name);
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // Files written by the stores opened here.
+    std::size_t writes() const;
 
     // The default data directory: $XDG_DATA_HOME/pxm2, else ~/.local/share/pxm2 (the home
     // directory from $HOME, else from the user database).
