@@ -88,6 +88,8 @@ void Context::post(std::function<void()> happening) {
 
 void Context::runSlot() {
     ++slots_;
+    // However many save points fall in one slot, each store is written once, at its end.
+    const Storage::WriteHold saves = storage_->holdWrites();
     // Only what was queued before this slot; what these raise waits for the next one.
     std::deque<std::function<void()>> due;
     due.swap(queue_);

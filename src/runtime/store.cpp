@@ -1,52 +1,27 @@
 #include "runtime/store.h"
 
-#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <vector>
 
 #include "runtime/context.h"
+#include "runtime/files.h"
 
 namespace rt {
 
 namespace {
 
-std::string timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%S", &local);
-    return buffer;
-}
-
 void message(const std::string& text) {
     std::fprintf(stderr, "pxm2: %s\n", text.c_str());
 }
 
-bool writeAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The reader gives small non-negative numbers an unsigned type; the game wrote ints.
+// The reader gives small non-negative numbers an unsigned type; the game wrote ints. The
+// reader's depth limit bounds the recursion.
 void normaliseIntegers(nlohmann::json& value) {
     if (value.is_number_unsigned()) {
         auto n = value.get<std::uint64_t>();
@@ -58,61 +33,50 @@ void normaliseIntegers(nlohmann::json& value) {
     }
 }
 
-// A name beside `file` that no earlier damaged file has taken.
-std::filesystem::path asideName(const std::filesystem::path& file) {
-    std::filesystem::path aside = file;
-    aside += ".bad-" + timestamp();
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec) || ec; ++n) {
-        aside = file;
-        aside += ".bad-" + timestamp() + "-" + std::to_string(n);
-        if (n > 1000) break;
-    }
-    return aside;
-}
-
 }  // namespace
 
-LocalStore::LocalStore(std::filesystem::path file, std::string name)
-    : file_(std::move(file)), name_(std::move(name)) {
+LocalStore::LocalStore(std::filesystem::path file, std::string name, StoreOptions options)
+    : file_(std::move(file)), name_(std::move(name)), options_(options) {
     load();
 }
 
+std::optional<LocalStore::Stamp> LocalStore::stampOf(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+    return Stamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                 static_cast<std::uint64_t>(info.st_size),
+                 static_cast<std::uint64_t>(info.st_mtim.tv_sec) * 1000000000u +
+                     static_cast<std::uint64_t>(info.st_mtim.tv_nsec)};
+}
+
+void LocalStore::remember(std::string bytes) {
+    auto stamp = stampOf(file_);
+    onDisk_.reset();
+    if (stamp) onDisk_ = OnDisk{std::move(bytes), *stamp};
+}
+
 void LocalStore::load() {
-    std::error_code ec;
-    auto status = std::filesystem::status(file_, ec);
-    if (!std::filesystem::exists(status)) return;
-    if (!std::filesystem::is_regular_file(status)) return setAside("is not a file");
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return setAside("cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded()) return setAside("is not valid JSON");
-    if (!parsed.is_object()) return setAside("does not hold an object");
-    normaliseIntegers(parsed);
-    values_ = std::move(parsed);
+    JsonFileReading reading = readJsonFile(file_, options_.source);
+    if (reading.missing) return;
+    if (!reading.value) return setAside(reading.error);
+    if (!reading.value->is_object()) return setAside("does not hold an object");
+    normaliseIntegers(*reading.value);
+    values_ = std::move(*reading.value);
+    remember(std::move(reading.text));
 }
 
 void LocalStore::setAside(const std::string& why) {
     // The store starts empty, but the damaged file stays for whoever wants to look at it.
-    std::filesystem::path aside = asideName(file_);
-    std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
-    if (ec) {
-        ec.clear();
-        std::filesystem::copy_file(file_, aside, ec);
-    }
-    if (ec) {
+    KeptAside kept = moveAside(file_);
+    const std::string what = "store " + name_ + ": " + file_.string() + " " + why;
+    if (!kept.at) {
         keepDamaged_ = true;
-        message("store " + name_ + ": " + file_.string() + " " + why +
-                " and cannot be moved aside (" + ec.message() +
-                "); starting afresh without writing over it");
+        message(what + " and " + kept.error + "; starting afresh without writing over it");
         return;
     }
-    movedAside_ = aside;
-    message("store " + name_ + ": " + file_.string() + " " + why + "; moved aside to " +
-            aside.string() + " and starting afresh");
+    movedAside_ = kept.at;
+    message(what + (kept.copied ? "; copied to " : "; moved aside to ") + kept.at->string() +
+            " and starting afresh");
 }
 
 bool LocalStore::has(std::string_view key) const {
@@ -139,42 +103,56 @@ void LocalStore::clear() {
 }
 
 bool LocalStore::flush() {
-    if (Context* context = Context::tryCurrent()) context->trace().line("save " + name_);
+    if (options_.traced)
+        if (Context* context = Context::tryCurrent()) context->trace().line("save " + name_);
     if (keepDamaged_) {
         message("store " + name_ + ": not written, " + file_.string() +
                 " is damaged and could not be moved aside");
         return false;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    std::filesystem::path temp = file_;
-    temp += ".tmp";
+    if (holds_ && *holds_ > 0) {
+        pending_ = true;
+        return true;
+    }
+    return write();
+}
+
+bool LocalStore::write() {
+    pending_ = false;
     // Bytes of a text that are not UTF-8 are written as the replacement character rather than
     // losing the whole save.
     std::string data = values_.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     data += '\n';
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-    if (fd >= 0) ok = (::close(fd) == 0) && ok;
-    if (ok && beforeRename) beforeRename(temp);
-    if (ok) {
-        std::filesystem::rename(temp, file_, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        message("store " + name_ + ": cannot write " + file_.string() + ": " +
-                (ec ? ec.message() : std::string(std::strerror(errno))));
-        std::filesystem::remove(temp, ec);
+    // Unchanged bytes in an untouched file are not written again.
+    if (onDisk_ && onDisk_->bytes == data && stampOf(file_) == onDisk_->stamp) return true;
+    std::string why;
+    if (!writeFileAtomically(file_, data, why, beforeRename)) {
+        message("store " + name_ + ": cannot write " + file_.string() + ": " + why);
         return false;
     }
     ++writes_;
-    // The rename itself lasts only once the directory is on disk too.
-    int dir = ::open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    remember(std::move(data));
     return true;
+}
+
+Storage::WriteHold::WriteHold(Storage& storage) : storage_(storage) {
+    ++*storage_.holds_;
+}
+
+Storage::WriteHold::~WriteHold() {
+    if (--*storage_.holds_ == 0) storage_.writePending();
+}
+
+void Storage::writePending() {
+    for (const auto& [name, store] : open_) {
+        if (!store->pending_) continue;
+        try {
+            store->write();
+        } catch (const std::exception& error) {
+            // Only a crash test's hook throws here; the values stay for the next flush.
+            message("store " + name + ": not written: " + error.what());
+        }
+    }
 }
 
 Storage::Storage(std::filesystem::path dataDir) {
@@ -187,10 +165,11 @@ Storage::Storage(std::filesystem::path dataDir) {
                 (ec ? ec.message() : std::string("not a directory")) + "); nothing will be saved");
 }
 
-std::shared_ptr<LocalStore> Storage::open(const std::string& name) {
+std::shared_ptr<LocalStore> Storage::open(const std::string& name, StoreOptions options) {
     auto it = open_.find(name);
     if (it != open_.end()) return it->second;
-    auto store = std::make_shared<LocalStore>(dataDir_ / (name + ".json"), name);
+    auto store = std::make_shared<LocalStore>(dataDir_ / (name + ".json"), name, options);
+    store->holds_ = holds_;
     open_.emplace(name, store);
     return store;
 }

@@ -170,6 +170,120 @@ TEST_F(StoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
     EXPECT_EQ(readFile(*second.movedAside()), "second damage");
 }
 
+// Files that the store cannot take: each is kept aside byte for byte, the store starts empty,
+// and the next flush writes a sound file.
+TEST_F(StoreTest, AHostileFileIsKeptAsideWholeAndTheStoreStartsAfresh) {
+    std::string deep = "{\"friends\": [1, ";
+    deep += std::string(60000, '[') + std::string(60000, ']') + "]}";
+    const std::pair<const char*, std::string> files[] = {
+        {"deep", deep},
+        {"huge number", R"({"info": [1e400]})"},
+        {"negative huge number", R"({"scores": -1e400})"},
+        {"not UTF-8", "{\"info\": [\"\xc3\x28\"]}"},
+        {"NUL inside", std::string("{\"info\":\0[1]}", 13)},
+        {"too long", "{\"friends\": [" + std::string(2 * 1024 * 1024, ' ') + "]}"},
+    };
+    for (const auto& [what, content] : files) {
+        SCOPED_TRACE(what);
+        const std::string name = "hostile" + std::to_string(&content - &files[0].second);
+        writeFile(file(name), content);
+        std::shared_ptr<rt::LocalStore> store;
+        ASSERT_NO_THROW(store = context().storage().open(name));
+        EXPECT_FALSE(store->has("info"));
+        ASSERT_TRUE(store->movedAside().has_value());
+        EXPECT_TRUE(readFile(*store->movedAside()) == content) << "the damaged copy is whole";
+        store->set("info", json::array({1}));
+        ASSERT_TRUE(store->flush());
+        EXPECT_EQ(reopen(name).get("info"), json::array({1}));
+    }
+}
+
+TEST_F(StoreTest, ADirectoryInPlaceOfTheFileIsMovedAside) {
+    fs::create_directory(file("s"));
+    writeFile(file("s") / "inside", "x");
+    auto store = context().storage().open("s");
+    ASSERT_TRUE(store->movedAside().has_value());
+    EXPECT_EQ(readFile(*store->movedAside() / "inside"), "x");
+    store->set("a", 1);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(reopen("s").get("a"), json(1));
+}
+
+TEST_F(StoreTest, AStaleTemporaryFileNeitherHarmsTheLoadNorStaysAfterTheNextFlush) {
+    writeFile(file("s"), R"({"a": 1})");
+    writeFile(dir() / "s.json.tmp", R"({"a": 2, "cut off)");
+    auto store = context().storage().open("s");
+    EXPECT_FALSE(store->movedAside().has_value());
+    EXPECT_EQ(store->get("a"), json(1));
+    store->set("a", 3);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(reopen("s").get("a"), json(3));
+    EXPECT_EQ(filesIn(dir()), std::vector<fs::path>{"s.json"});
+}
+
+TEST_F(StoreTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    const fs::path locked = dir() / "locked";
+    fs::create_directory(locked);
+    writeFile(locked / "s.json", "damaged");
+    if (std::system(("chattr +i '" + locked.string() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no chattr here";
+    {
+        rt::LocalStore store(locked / "s.json", "s");
+        EXPECT_FALSE(store.movedAside().has_value());
+        store.set("a", 1);
+        EXPECT_FALSE(store.flush());
+    }
+    std::system(("chattr -i '" + locked.string() + "'").c_str());
+    EXPECT_EQ(readFile(locked / "s.json"), "damaged");
+}
+
+TEST_F(StoreTest, ManySavePointsInOneSlotWriteTheFileOnce) {
+    auto store = context().storage().open("s");
+    auto other = context().storage().open("t");
+    context().post([&] {
+        for (int i = 1; i <= 3; ++i) {
+            store->set("a", i);
+            EXPECT_TRUE(store->flush());
+            // Still held back: the slot is not over.
+            EXPECT_FALSE(fs::exists(file("s")));
+        }
+        other->set("b", 1);
+        other->flush();
+    });
+    takeTrace();
+    slots(1);
+    EXPECT_EQ(takeTrace(), (std::vector<std::string>{"save s", "save s", "save s", "save t"}));
+    EXPECT_EQ(store->writes(), 1u);
+    EXPECT_EQ(other->writes(), 1u);
+    EXPECT_EQ(reopen("s").get("a"), json(3));
+    EXPECT_EQ(reopen("t").get("b"), json(1));
+    // Outside a slot a flush writes at once.
+    store->set("a", 4);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(reopen("s").get("a"), json(4));
+}
+
+TEST_F(StoreTest, BytesTheFileAlreadyHoldsAreNotWrittenAgain) {
+    writeFile(file("s"), "{\n \"a\": 1\n}\n");
+    auto store = context().storage().open("s");
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(store->writes(), 0u) << "the file was read with these very bytes";
+    EXPECT_EQ(takeTrace(), std::vector<std::string>{"save s"});
+    store->set("a", 2);
+    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(store->writes(), 1u);
+
+    // Someone else changed or removed the file since: it is written again.
+    writeFile(file("s"), R"({"a": "edited"})");
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(reopen("s").get("a"), json(2));
+    fs::remove(file("s"));
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(reopen("s").get("a"), json(2));
+    EXPECT_EQ(store->writes(), 3u);
+}
+
 TEST_F(StoreTest, AHealthyFileIsNotMovedAside) {
     writeFile(file("s"), R"({"info": [1, 0.5, true, null, "x"]})");
     rt::LocalStore store = reopen("s");
