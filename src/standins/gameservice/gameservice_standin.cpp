@@ -4,6 +4,7 @@
 
 #include "runtime/context.h"
 #include "runtime/input.h"
+#include "runtime/json_read.h"
 
 namespace standins::gameservice {
 
@@ -35,6 +36,18 @@ std::shared_ptr<rt::TextField> text(rt::Rect rect, const std::string& content, d
     field->color = TEXT;
     field->mouseEnabled = false;
     return field;
+}
+
+// A leaderboard's kept score, when the file holds a whole number that fits.
+std::optional<long long> scoreOf(const json& kept) {
+    return kept.is_number_integer() ? rt::integerOf<long long>(kept) : std::nullopt;
+}
+
+// An achievement's kept progress, held to 0..100 whatever number the file gives.
+std::optional<int> stepsOf(const json& kept) {
+    if (!kept.is_number()) return std::nullopt;
+    const double steps = kept.get<double>();
+    return steps >= 100 ? 100 : steps > 0 ? static_cast<int>(steps) : 0;
 }
 
 }  // namespace
@@ -112,19 +125,16 @@ void GameServiceStandIn::submitScore(const std::string& leaderboardId, int score
         return;
     }
     // A leaderboard keeps the player's best.
-    json kept = section("scores").value(leaderboardId, json());
-    if (!kept.is_number_integer() || kept.get<long long>() < score)
-        store("scores", leaderboardId, score);
+    auto kept = scoreOf(section("scores").value(leaderboardId, json()));
+    if (!kept || *kept < score) store("scores", leaderboardId, score);
     // The board is reloaded with the new score.
     answer(rt::GameServicesEvent::LEADERBOARDS_LOADED);
 }
 
 void GameServiceStandIn::showLeaderboard(const std::string& leaderboardId) {
     if (refusedSignedOut("showLeaderboard " + leaderboardId)) return;
-    json kept = section("scores").value(leaderboardId, json());
-    std::string line = kept.is_number_integer()
-                           ? "Your best: " + std::to_string(kept.get<long long>())
-                           : std::string("No score yet");
+    auto kept = scoreOf(section("scores").value(leaderboardId, json()));
+    std::string line = kept ? "Your best: " + std::to_string(*kept) : std::string("No score yet");
     show(LEADERBOARD_SCREEN, "Leaderboard " + leaderboardId, {line});
 }
 
@@ -145,8 +155,8 @@ void GameServiceStandIn::showAchievements() {
     for (const auto& [id, value] : achievements.items()) {
         if (value.is_boolean())
             lines.push_back(id + (value.get<bool>() ? "  unlocked" : "  locked"));
-        else if (value.is_number())
-            lines.push_back(id + "  " + std::to_string(value.get<int>()) + "/100");
+        else if (auto steps = stepsOf(value))
+            lines.push_back(id + "  " + std::to_string(*steps) + "/100");
     }
     if (lines.empty()) lines.push_back("No achievements yet");
     show(ACHIEVEMENTS_SCREEN, "Achievements", lines);
@@ -155,9 +165,9 @@ void GameServiceStandIn::showAchievements() {
 void GameServiceStandIn::setAchievementSteps(const std::string& achievementId, int steps) {
     if (refusedSignedOut("setAchievementSteps " + achievementId + " " + std::to_string(steps)))
         return;
-    json kept = section("achievements").value(achievementId, json());
+    auto kept = stepsOf(section("achievements").value(achievementId, json()));
     // Progress never goes back.
-    if (kept.is_number() && kept.get<int>() >= steps) return;
+    if (kept && *kept >= steps) return;
     store("achievements", achievementId, std::clamp(steps, 0, 100));
 }
 

@@ -1,10 +1,10 @@
 #include "standins/sdk/player_data_standin.h"
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <limits>
-#include <sstream>
+
+#include "standins/sdk/bridge_values.h"
 
 namespace standins::sdk {
 
@@ -12,39 +12,19 @@ using nlohmann::json;
 
 namespace {
 
-const json& argAt(const std::vector<json>& args, std::size_t index) {
-    static const json absent;
-    return index < args.size() ? args[index] : absent;
-}
-
 std::int64_t intAt(const std::vector<json>& args, std::size_t index) {
-    const json& value = argAt(args, index);
-    return value.is_number() ? value.get<std::int64_t>() : 0;
-}
-
-std::optional<std::string> textAt(const std::vector<json>& args, std::size_t index) {
-    const json& value = argAt(args, index);
-    if (value.is_string()) return value.get<std::string>();
-    return std::nullopt;
-}
-
-std::string compact(const json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+    return wholeNumber(argAt(args, index));
 }
 
 // A JSON text from the bridge, or nothing when it is absent or not JSON.
 std::optional<json> parsed(const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
-    try {
-        return json::parse(*text);
-    } catch (const json::parse_error&) {
-        return std::nullopt;
-    }
+    return rt::readJson(*text, rt::JsonSource::NativeText).value;
 }
 
 std::int64_t number(const json& object, const char* key) {
     auto it = object.find(key);
-    return it != object.end() && it->is_number() ? it->get<std::int64_t>() : 0;
+    return it != object.end() ? wholeNumber(*it) : 0;
 }
 
 // The entry of the id in a list of the player data, or null.
@@ -60,18 +40,11 @@ json& listOf(json& object, const char* key) {
     return list;
 }
 
-std::optional<json> readJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        json value = json::parse(text.str());
-        if (value.is_object()) return value;
-    } catch (const json::parse_error&) {
-    }
-    std::cerr << "pxm2: " << file.string() << " does not hold one JSON object; ignored\n";
-    return std::nullopt;
+std::optional<json> readDataFile(const std::filesystem::path& file) {
+    rt::JsonFileReading reading = readObjectFile(file);
+    if (!reading.value && !reading.missing)
+        std::cerr << "pxm2: " << file.string() << " " << reading.error << "; ignored\n";
+    return std::move(reading.value);
 }
 
 std::int64_t dayNumber(const rt::Date& date) {
@@ -81,10 +54,19 @@ std::int64_t dayNumber(const rt::Date& date) {
     return days.time_since_epoch().count();
 }
 
+// A sum that stops at the largest number rather than overflowing.
+std::int64_t addHeld(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                     : std::numeric_limits<std::int64_t>::min();
+    return sum;
+}
+
 // A balance moved by a change and held within its limit (0: no limit); what the limit cuts
 // off is the overflow.
 void applyLimited(json& entry, const char* balanceKey, std::int64_t change) {
-    std::int64_t balance = number(entry, balanceKey) + change;
+    std::int64_t balance = addHeld(number(entry, balanceKey), change);
     std::int64_t limit = number(entry, "limit");
     std::int64_t overflow = 0;
     if (limit > 0 && balance > limit) {
@@ -163,7 +145,7 @@ std::optional<json> PlayerDataStandIn::call(const std::string& function, const A
 // ---- The kept player data ----
 
 json PlayerDataStandIn::defaults() const {
-    json data = readJsonFile(dataFiles_ / "defaultPlayerData.json").value_or(json::object());
+    json data = readDataFile(dataFiles_ / "defaultPlayerData.json").value_or(json::object());
     for (const char* part : {"wallet", "inventory"})
         if (!data[part].is_object()) data[part] = {{"logic", "CLIENT"}, {"offset", 0}};
     listOf(data["wallet"], "currencies");
@@ -186,7 +168,7 @@ json PlayerDataStandIn::playerData() const {
 }
 
 json PlayerDataStandIn::gameData() const {
-    return readJsonFile(dataFiles_ / "defaultGameData.json").value_or(json::object());
+    return readDataFile(dataFiles_ / "defaultGameData.json").value_or(json::object());
 }
 
 void PlayerDataStandIn::store(const json& data) {
@@ -403,7 +385,8 @@ json PlayerDataStandIn::openGacha(const Args& args) {
     std::int64_t total = 0;
     if (contents.is_array())
         for (const json& c : contents)
-            if (c.is_object()) total += std::max<std::int64_t>(0, number(c, "weight"));
+            if (c.is_object())
+                total = addHeld(total, std::max<std::int64_t>(0, number(c, "weight")));
     if (total == 0) {
         raise_("PLAYER_DATA_EMPTY_GACHA", std::nullopt);
         return json();
@@ -587,16 +570,18 @@ int PlayerDataStandIn::bonusDay(bool& collectedToday) const {
     json bonus = state_.value("dailyBonus").value_or(json::object());
     std::int64_t today = dayNumber(today_());
     collectedToday = false;
-    if (!bonus.is_object() || !bonus["lastDay"].is_number() || !bonus["streak"].is_number())
-        return 1;
-    std::int64_t last = bonus["lastDay"].get<std::int64_t>();
-    int streak = bonus["streak"].get<int>();
-    if (last == today) {
+    if (!bonus.is_object()) return 1;
+    // A calendar the file does not hold soundly starts again.
+    auto last = rt::integerOf<std::int64_t>(bonus.value("lastDay", json()));
+    auto kept = rt::integerOf<int>(bonus.value("streak", json()));
+    if (!last || !kept || *kept < 1 || *kept > BONUS_DAYS) return 1;
+    const int streak = *kept;
+    if (*last == today) {
         collectedToday = true;
         return streak;
     }
     // The calendar goes on from a collection the day before, and starts again otherwise.
-    if (last == today - 1) return streak % BONUS_DAYS + 1;
+    if (*last == today - 1) return streak % BONUS_DAYS + 1;
     return 1;
 }
 

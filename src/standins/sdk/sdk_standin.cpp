@@ -1,54 +1,17 @@
 #include "standins/sdk/sdk_standin.h"
 
 #include <chrono>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "runtime/context.h"
+#include "runtime/files.h"
+#include "standins/sdk/bridge_values.h"
 
 namespace standins::sdk {
 
 using nlohmann::json;
 
 namespace {
-
-const json& argAt(const std::vector<json>& args, std::size_t index) {
-    static const json absent;
-    return index < args.size() ? args[index] : absent;
-}
-
-std::optional<std::string> textAt(const std::vector<json>& args, std::size_t index) {
-    const json& value = argAt(args, index);
-    if (value.is_string()) return value.get<std::string>();
-    return std::nullopt;
-}
-
-std::string compact(const json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-std::optional<json> readJsonFile(const std::filesystem::path& file, std::string& why) {
-    std::ifstream in(file);
-    if (!in) {
-        why = "cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        json parsed = json::parse(text.str());
-        if (!parsed.is_object()) {
-            why = "does not hold one JSON object";
-            return std::nullopt;
-        }
-        return parsed;
-    } catch (const json::parse_error& error) {
-        why = std::string("is not valid JSON: ") + error.what();
-        return std::nullopt;
-    }
-}
 
 // Only plain file names reach the cache folders: no separators, no leading dot.
 std::string cacheName(const std::string& url) {
@@ -66,22 +29,25 @@ std::string cacheName(const std::string& url) {
 }  // namespace
 
 json loadGameConfig(const SdkStandInOptions& options) {
-    std::string why;
+    // The player's file is only read, never written, so a refused one is left where it is.
     if (options.remoteConfig) {
-        if (auto config = readJsonFile(*options.remoteConfig, why)) return *config;
+        auto config = readObjectFile(*options.remoteConfig);
+        if (config.value) return std::move(*config.value);
         std::cerr << "pxm2: the remote configuration " << options.remoteConfig->string() << ' '
-                  << why << "; using the shipped one\n";
+                  << config.error << "; using the shipped one\n";
     }
     auto shipped = options.dataFiles / "defaultGameConfig.json";
-    if (auto config = readJsonFile(shipped, why)) return *config;
-    std::cerr << "pxm2: the shipped configuration " << shipped.string() << ' ' << why << '\n';
+    auto config = readObjectFile(shipped);
+    if (config.value) return std::move(*config.value);
+    std::cerr << "pxm2: the shipped configuration " << shipped.string() << ' ' << config.error
+              << '\n';
     return json::object();
 }
 
 SdkStandIn::SdkStandIn(rt::ExtensionContext& context, SdkStandInOptions options)
     : context_(context),
       options_(std::move(options)),
-      state_(rt::Context::current().storage().dataDir() / "sdk.json"),
+      state_(rt::Context::current().storage()),
       config_(loadGameConfig(options_)),
       playerData_(
           state_, options_.dataFiles,
@@ -332,12 +298,12 @@ json SdkStandIn::init(const Args&) {
 }
 
 json SdkStandIn::servedData(const char* file, const char* fallback) const {
-    std::string why;
     for (const char* name : {file, fallback}) {
         if (name == nullptr) continue;
         auto path = options_.dataFiles / name;
-        if (auto data = readJsonFile(path, why)) return *data;
-        std::cerr << "pxm2: the SDK data file " << path.string() << ' ' << why << '\n';
+        auto data = readObjectFile(path);
+        if (data.value) return std::move(*data.value);
+        std::cerr << "pxm2: the SDK data file " << path.string() << ' ' << data.error << '\n';
     }
     return json::object();
 }
@@ -461,11 +427,8 @@ json SdkStandIn::requestFirebaseRemoteConfig(const Args&) {
 json SdkStandIn::setFirebaseDefaults(const Args& args) {
     auto text = textAt(args, 0);
     if (!text) return json();
-    try {
-        json parsed = json::parse(*text);
-        if (parsed.is_object()) firebaseDefaults_ = std::move(parsed);
-    } catch (const json::parse_error&) {
-    }
+    auto parsed = rt::readJson(*text, rt::JsonSource::NativeText);
+    if (parsed.value && parsed.value->is_object()) firebaseDefaults_ = std::move(*parsed.value);
     return json();
 }
 
@@ -583,18 +546,13 @@ json SdkStandIn::trackEvent(const Args& args) {
     const json& paramsText = argAt(args, 1);
     json params = paramsText;
     if (paramsText.is_string()) {
-        try {
-            params = json::parse(paramsText.get<std::string>());
-        } catch (const json::parse_error&) {
-            params = paramsText;  // kept as sent
-        }
+        // A text that is not JSON is kept as sent.
+        auto parsed = rt::readJson(paramsText.get<std::string>(), rt::JsonSource::NativeText);
+        if (parsed.value) params = std::move(*parsed.value);
     }
     std::string eventName = name.is_string() ? name.get<std::string>() : compact(name);
     json line{{"event", name}, {"params", params}};
-    std::ofstream out(dataDir() / "analytics.jsonl", std::ios::app);
-    out << compact(line) << '\n';
-    out.flush();
-    if (!out)
+    if (!rt::appendLine(dataDir() / "analytics.jsonl", compact(line)))
         std::cerr << "pxm2: cannot append to " << (dataDir() / "analytics.jsonl").string() << '\n';
     rt::Context::current().trace().line("analytics " + eventName + " " + compact(params));
     return json();

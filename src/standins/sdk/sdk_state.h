@@ -1,20 +1,25 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/store.h"
+
 namespace standins::sdk {
 
 // What the SDK's native half keeps between runs, in sdk.json of the data directory: the
 // player's answers to the age gate and the privacy policy, the stored privacy value, the
-// player's identifiers and the player data. Written atomically; a damaged file is moved aside,
-// never overwritten.
+// player's identifiers and the player data. A store of the runtime's that traces nothing:
+// written atomically at each change, a damaged file moved aside, never overwritten.
 class SdkState {
   public:
-    explicit SdkState(std::filesystem::path file);
+    static constexpr const char* STORE_NAME = "sdk";
+
+    explicit SdkState(rt::Storage& storage);
 
     std::optional<int> age() const;
     std::optional<std::string> privacy() const;
@@ -29,14 +34,10 @@ class SdkState {
     void setText(const char* key, const std::string& value);
     void setValue(const char* key, const nlohmann::json& value);
 
-    const std::filesystem::path& file() const { return file_; }
+    const std::filesystem::path& file() const { return store_->file(); }
 
   private:
-    void load();
-    void save() const;
-
-    std::filesystem::path file_;
-    nlohmann::json values_ = nlohmann::json::object();
+    std::shared_ptr<rt::LocalStore> store_;
 };
 
 }  // namespace standins::sdk
