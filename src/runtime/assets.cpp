@@ -1,10 +1,11 @@
 #include "runtime/assets.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 
 #include <nlohmann/json.hpp>
+
+#include "runtime/json_read.h"
 
 namespace rt {
 
@@ -54,6 +55,9 @@ std::optional<std::uint32_t> parseColor(std::string_view text) {
 
 namespace {
 
+// Far above any clip (the longest has 200 frames); a frame span is expanded frame by frame.
+constexpr int MAX_FRAMES = 10000;
+
 // Reads one JSON file's symbols; every complaint names the file and the place.
 class Reader {
   public:
@@ -70,8 +74,17 @@ class Reader {
     }
 
     int integer(const json& value, const std::string& where) const {
-        if (!value.is_number_integer()) fail(where, "expected a whole number");
-        return value.get<int>();
+        auto n = value.is_number_integer() ? integerOf<int>(value) : std::nullopt;
+        if (!n) fail(where, "expected a whole number");
+        return *n;
+    }
+
+    int frame(const json& value, const std::string& where) const {
+        int f = integer(value, where);
+        if (f < 1 || f > MAX_FRAMES)
+            fail(where,
+                 "frame " + std::to_string(f) + " outside 1 to " + std::to_string(MAX_FRAMES));
+        return f;
     }
 
     int frameKey(const std::string& key, const std::string& where) const {
@@ -126,17 +139,17 @@ class Reader {
     std::vector<FrameSpan> frames(const json& value, const std::string& where) const {
         std::vector<FrameSpan> spans;
         if (value.is_number_integer()) {
-            int f = value.get<int>();
+            int f = frame(value, where);
             spans.push_back({f, f});
         } else if (value.is_array() && value.size() == 2 && value[0].is_number_integer()) {
-            spans.push_back({integer(value[0], where), integer(value[1], where)});
+            spans.push_back({frame(value[0], where), frame(value[1], where)});
         } else if (value.is_array()) {
             for (const auto& item : value) {
                 if (item.is_number_integer()) {
-                    int f = item.get<int>();
+                    int f = frame(item, where);
                     spans.push_back({f, f});
                 } else if (item.is_array() && item.size() == 2) {
-                    spans.push_back({integer(item[0], where), integer(item[1], where)});
+                    spans.push_back({frame(item[0], where), frame(item[1], where)});
                 } else {
                     fail(where, "expected frames as n, [first, last] or a list of those");
                 }
@@ -223,6 +236,8 @@ class Reader {
             if (key == "frames") {
                 s.frames = integer(item, where + ": frames");
                 if (s.frames < 1) fail(where, "a symbol has at least one frame");
+                if (s.frames > MAX_FRAMES)
+                    fail(where, "a symbol has at most " + std::to_string(MAX_FRAMES) + " frames");
             } else if (key == "size") {
                 Point size = point(item, where + ": size");
                 s.width = size.x, s.height = size.y;
@@ -334,15 +349,10 @@ void AssetLibrary::loadDirectory(const std::filesystem::path& dir) {
 }
 
 void AssetLibrary::loadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw AssetError(file.string(), "cannot be read");
-    json document;
-    try {
-        document = json::parse(in);
-    } catch (const json::parse_error& error) {
-        throw AssetError(file.string(), std::string("not valid JSON: ") + error.what());
-    }
-    addJson(document, file.string());
+    JsonFileReading reading = readJsonFile(file, JsonSource::AssetFile);
+    if (reading.missing) throw AssetError(file.string(), "cannot be read");
+    if (!reading.value) throw AssetError(file.string(), "not valid JSON: " + reading.error);
+    addJson(*reading.value, file.string());
 }
 
 void AssetLibrary::addJson(const json& document, const std::string& fileLabel) {

@@ -10,6 +10,7 @@
 #include "game/state/phisic_constants.h"
 #include "runtime/ad_packages.h"
 #include "runtime/context.h"
+#include "runtime/json_read.h"
 #include "sdk/nativeextensions/sdk/constants/sdk_events.h"
 #include "sdk/nativeextensions/sdk/events/agegate/agegate_events.h"
 #include "sdk/nativeextensions/sdk/events/privacypolicy/privacypolicy_events.h"
@@ -222,7 +223,7 @@ void AllReklamaBase::onMediationCallback(rt::Event& event) {
 void AllReklamaBase::logLoadFailure(const std::string& name, const ConfigText& data) {
     log(name);
     const nlohmann::json details =
-        data && !data->empty() ? nlohmann::json::parse(*data, nullptr, false) : nlohmann::json();
+        data ? rt::readJson(*data, rt::JsonSource::NativeText).value.value_or(nullptr) : nullptr;
     if (!details.is_object()) {
         log(name + ": no data");
         return;

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/json_read.h"
+
 namespace game {
 
 namespace {
@@ -42,9 +44,9 @@ std::optional<AdNetwork> networkNamed(const ConfigText& adsMode) {
 
 SocialLinks readSocialLinks(const ConfigText& links) {
     if (!links || links->empty()) return {};
-    const nlohmann::json value = nlohmann::json::parse(*links, nullptr, false);
-    if (!value.is_object()) return {};
-    return {nonEmptyText(value, "FacebookLink"), nonEmptyText(value, "TwitterLink")};
+    const auto value = rt::readJson(*links, rt::JsonSource::NativeText).value;
+    if (!value || !value->is_object()) return {};
+    return {nonEmptyText(*value, "FacebookLink"), nonEmptyText(*value, "TwitterLink")};
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/context.h"
+#include "runtime/json_read.h"
 #include "sdk/nativeextensions/sdk/constants/client_events.h"
 #include "sdk/nativeextensions/sdk/constants/sdk_events.h"
 #include "sdk/nativeextensions/sdk/events/client/image_load_event.h"
@@ -19,8 +20,8 @@ namespace {
 // A configuration list, when it is readable JSON and a list of at least `count` entries.
 std::optional<json> entries(const ConfigText& text, std::size_t count) {
     if (!text || text->empty()) return std::nullopt;
-    json list = json::parse(*text, nullptr, false);
-    if (!list.is_array() || list.size() < count) return std::nullopt;
+    std::optional<json> list = rt::readJson(*text, rt::JsonSource::NativeText).value;
+    if (!list || !list->is_array() || list->size() < count) return std::nullopt;
     return list;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "runtime/json_read.h"
 #include "sdk/nativeextensions/sdk/helpers/log_redaction.h"
 #include "sdk/nativeextensions/sdk/hexarind.h"
 
@@ -50,15 +51,14 @@ bool isDecimal(std::string_view s) {
 
 JsonValue JSONHelper::JsonDecodeString(const Text& inString) {
     if (!inString || inString->empty()) return Json::object();
-    try {
-        Json value = Json::parse(*inString);
-        if (value.is_null()) return std::nullopt;
-        return value;
-    } catch (const std::exception& error) {
-        Hexarind::Log("Json parse error: " + std::string(error.what()) +
+    rt::JsonReading reading = rt::readJson(*inString, rt::JsonSource::NativeText);
+    if (!reading.value) {
+        Hexarind::Log("Json parse error: " + reading.error +
                       " with input string: " + RedactSecretsInText(*inString));
         return Json::object();
     }
+    if (reading.value->is_null()) return std::nullopt;
+    return std::move(reading.value);
 }
 
 double JSONHelper::NumberFromText(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/json_read.h"
 #include "sdk/nativeextensions/sdk/data/gamedata/promotion_records.h"
 
 namespace sdk::helpers::promotions {
@@ -43,8 +44,9 @@ bool PromotionsHelper::UpdatePromotions(const JsonValue& promotionsData) {
     data::JsonFields(promotionsData).read("promotions", text);
     if (!text) return true;
     // The list arrives as JSON text inside the payload.
-    Json parsed = Json::parse(*text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_array()) return false;
+    std::optional<Json> read = rt::readJson(*text, rt::JsonSource::NativeText).value;
+    if (!read || !read->is_array()) return false;
+    const Json& parsed = *read;
 
     std::vector<std::shared_ptr<Promotion>> list;
     list.reserve(parsed.size());
