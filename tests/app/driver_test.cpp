@@ -49,6 +49,45 @@ TEST(DriverTest, ErrorsArePrintedAndTheRunGoesOnWithExitStatusOne) {
     EXPECT_EQ(run.status, 1);
 }
 
+TEST(DriverTest, HostileCommandsAreRefusedOrRunAndTheRunGoesOn) {
+    const std::string longWord(100000, 'x');
+    DriverRun run = runScript(
+        "tick 99999999999999999999\n"
+        "tick 1e3\n"
+        "press 1e400 1\n"
+        "press nan 1\n"
+        "press 1e300 -1e300\n"
+        "release\n"
+        "zoom 1e308 -1e308 1e308 1e308\n"
+        "drag 0 0 1e308 1e308 1\n"
+        "drag 0 0 1 1 99999999999999999999\n"
+        "tree _camera 99999999999999999999\n"
+        "until " +
+        longWord +
+        " 1\n"
+        "state " +
+        longWord +
+        "\n"
+        "\xff\xfe\n"
+        "echo after\n");
+    std::istringstream lines(run.out);
+    std::vector<std::string> errors;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("error ", 0) == 0) errors.push_back(line.substr(0, 60));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "error bad count \"99999999999999999999\"",
+                          "error bad count \"1e3\"",
+                          "error no node at 1e400",  // not a number, so a path
+                          "error bad number \"nan\"",
+                          "error bad count \"99999999999999999999\"",
+                          "error bad count \"99999999999999999999\"",
+                          "error no state key " + longWord.substr(0, 41),
+                          "error unknown command \"\xff\xfe\"",
+                      }));
+    EXPECT_NE(run.out.find("\nafter\n"), std::string::npos);
+    EXPECT_EQ(run.status, 1);
+}
+
 TEST(DriverTest, CommentsAndBlankLinesAreSkippedAndQuitEndsTheRun) {
     DriverRun run = runScript("# a note\n\n   \necho one\nquit\necho two\n");
     EXPECT_EQ(run.out, "one\n");
@@ -105,6 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"--screen", "0x768"}, false}, OptionCase{{"--date", "2027-02-30"}, false},
         OptionCase{{"--platform", "windows"}, false}, OptionCase{{"--privacy", "maybe"}, false},
         OptionCase{{"--age", "old"}, false}, OptionCase{{"--seed"}, false},
-        OptionCase{{"--frobnicate"}, false}));
+        OptionCase{{"--frobnicate"}, false},
+        // Numbers no value can hold, and texts where numbers belong.
+        OptionCase{{"--seed", "18446744073709551615"}, true},
+        OptionCase{{"--seed", "18446744073709551616"}, false}, OptionCase{{"--seed", "-1"}, false},
+        OptionCase{{"--seed", "1e400"}, false},
+        OptionCase{{"--age", "99999999999999999999"}, false}, OptionCase{{"--age", "151"}, false},
+        OptionCase{{"--age", "3.5"}, false}, OptionCase{{"--age", " 30"}, false},
+        OptionCase{{"--screen", "99999999999x720"}, false},
+        OptionCase{{"--screen", "1280x720x1"}, false}, OptionCase{{"--screen", "x"}, false},
+        OptionCase{{"--date", "99999-01-01"}, false}, OptionCase{{"--date", "2027-13-01"}, false},
+        OptionCase{{"--lang", std::string(10000, 'a')}, false},
+        OptionCase{{"--lang", std::string("de\0x", 4)}, false}, OptionCase{{"--age="}, false},
+        OptionCase{{"--data-dir="}, false}, OptionCase{{"--headless=yes"}, false},
+        OptionCase{{"--remote-config"}, false}, OptionCase{{"--script", "s.txt"}, false},
+        OptionCase{{""}, false}, OptionCase{{"--="}, false}));
 
 }  // namespace

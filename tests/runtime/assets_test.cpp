@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "runtime/assets.h"
@@ -68,6 +71,40 @@ TEST(SymbolDrawingTest, ShowsFromItsFrameOn) {
     EXPECT_EQ(*symbol.drawingAt(2), "b.svg");
     EXPECT_EQ(*symbol.drawingAt(4), "b.svg");
     EXPECT_EQ(*symbol.drawingAt(9), "c.svg");
+}
+
+// A hostile asset file is an error naming it, never a crash or a runaway.
+TEST(AssetFileTest, AHostileFileIsAnErrorNamingIt) {
+    char pattern[] = "/tmp/pxm2-assets-XXXXXX";
+    const std::filesystem::path dir = mkdtemp(pattern);
+    const std::pair<std::string, const char*> files[] = {
+        {"{\"comment\": " + std::string(60000, '[') + std::string(60000, ']') + "}",
+         "nests deeper than 128 levels"},
+        {R"({"sounds": {"s": 1e400}})", "out_of_range"},
+        {"{\"symbols\": {\"a\": {\"comment\": \"\xff\"}}}", "parse error"},
+        {R"({"symbols": {"a": {"frames": 10, "stop": [[1, 2000000000]]}}})",
+         "frame 2000000000 outside 1 to 10000"},
+        {R"({"symbols": {"a": {"frames": 10, "stop": [[-2000000000, 1]]}}})",
+         "frame -2000000000 outside 1 to 10000"},
+        {R"({"symbols": {"a": {"frames": 10000000000}}})", "expected a whole number"},
+        {R"({"symbols": {"a": {"frames": 20000}}})", "at most 10000 frames"},
+        {R"({"symbols": {"a": {"children": [{"zone": [0, 0, 1, 1], "frames": 4294967297}]}}})",
+         "expected a whole number"},
+    };
+    for (const auto& [content, words] : files) {
+        const auto file = dir / "scene.json";
+        std::ofstream(file, std::ios::binary) << content;
+        rt::AssetLibrary library;
+        try {
+            library.loadFile(file);
+            library.validate();
+            ADD_FAILURE() << "accepted: " << content.substr(0, 80);
+        } catch (const rt::AssetError& error) {
+            EXPECT_EQ(error.file(), file.string());
+            EXPECT_NE(std::string(error.what()).find(words), std::string::npos) << error.what();
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 class DisplayTest : public RuntimeFixture {};

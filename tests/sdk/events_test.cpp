@@ -214,6 +214,47 @@ TEST_F(EventsTest, MissingEmptyNullAndBrokenPayloadsLeaveTheDefaults) {
     }
 }
 
+// A payload the reader refuses reads as an unreadable one: the error is logged (with no
+// secret in the clear), the payload counts as an empty object, and every event still goes out.
+TEST_F(EventsTest, HostilePayloadsReadAsUnreadableAndEveryEventStillGoesOut) {
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    const std::pair<const char*, std::string> payloads[] = {
+        {"nested 50000 deep", deep},
+        {"a secret beside deep nesting", R"({"token":"s3cr3t","deep":)" + deep + "}"},
+        {"a secret in a cut-off object", R"({"a":{"apiKey":"s3cr3t","b":[1,)"},
+        {"a number too big", R"({"passed":true,"serverTime":1e400})"},
+        {"not UTF-8", "{\"age\":\"\xff\"}"},
+        {"too long", "[\"" + std::string(5 * 1024 * 1024, 'x') + "\"]"},
+    };
+    // Every code with the deepest payload; the codes whose payload the pump itself reads with
+    // all the others.
+    std::vector<std::string> allCodes;
+    for (const EventEntry& entry : eventTable())
+        if (std::string(entry.code) != "OPEN_PARENTAL_GATE") allCodes.push_back(entry.code);
+    const std::vector<std::string> pumpCodes = {
+        "USER_DATA_AVAILABLE",   "PLAYER_DATA_UPDATED",        "USER_DATA_MERGE_SUCCESSFUL",
+        "GAME_DATA_AVAILABLE",   "PROMOTIONS_AVAILABLE",       "AGE_GATE_STATUS",
+        "PRIVACY_POLICY_STATUS", "SERVER_TIME_REQUEST_SUCCESS"};
+    for (const auto& [what, payload] : payloads) {
+        SCOPED_TRACE(what);
+        for (const std::string& code : &payload == &payloads[0].second ? allCodes : pumpCodes) {
+            bool heard = false;
+            bridge().listen(code, this, [&heard](rt::Event&) { heard = true; });
+            raise(code, payload);
+            takeTrace();
+            slots(1);
+            bridge().unlistenAll(this);
+            EXPECT_TRUE(heard) << code;
+            bool logged = false;
+            for (const std::string& line : traceOf({"trace ", "nativelog "})) {
+                logged |= line.find("Json parse error: ") != std::string::npos;
+                EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << code << ": " << line;
+            }
+            EXPECT_TRUE(logged) << code;
+        }
+    }
+}
+
 TEST_F(EventsTest, DebugTextsNameTheClassTypeAndFields) {
     auto gate =
         deliver<agegate::AgeGateStatusEvent>("AGE_GATE_STATUS", R"({"passed":true,"age":"16+"})");
