@@ -388,7 +388,10 @@ void AssetLibrary::addJson(const json& document, const std::string& fileLabel) {
 }
 
 void AssetLibrary::validate() const {
-    for (const auto& [name, symbol] : symbols_) {
+    for (const auto& entry : symbols_) {
+        // Named, not bound: a lambda below uses them.
+        const std::string& name = entry.first;
+        const Symbol& symbol = entry.second;
         Reader reader(symbol.file);
         std::string where = "symbol " + name;
         auto checkFrame = [&](int f, const std::string& what) {
