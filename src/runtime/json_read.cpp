@@ -13,21 +13,50 @@ namespace {
 
 constexpr std::size_t MiB = 1024 * 1024;
 
-// A real save is a few hundred bytes, sdk.json a few kilobytes, the shipped data files and the
-// configuration under 5 KB, the largest asset file under 80 KB. A payload may carry the player
-// data or the catalogue. Payloads nest at most half as deep as files: a payload that a native
-// half keeps in its file sits a few levels down there and must still read back.
+// Each limit lies far above any real document of its kind. Payloads nest at most half as deep
+// as files: a payload that a native half keeps in its file sits a few levels down there and must
+// still read back.
 constexpr struct {
     JsonSource source;
     JsonLimits limits;
 } LIMITS[] = {
-    {JsonSource::SaveFile, {1 * MiB, 128}},    {JsonSource::StandInState, {4 * MiB, 128}},
-    {JsonSource::ShippedData, {4 * MiB, 128}}, {JsonSource::AssetFile, {16 * MiB, 128}},
-    {JsonSource::NativeText, {4 * MiB, 64}},
+    {JsonSource::SaveFile, {1 * MiB, 128}},      // a real save is a few hundred bytes
+    {JsonSource::StandInState, {4 * MiB, 128}},  // sdk.json: a few kilobytes of player data
+    {JsonSource::ShippedData, {4 * MiB, 128}},   // the shipped files are under 5 KB
+    {JsonSource::AssetFile, {16 * MiB, 128}},    // the largest asset file is under 80 KB
+    {JsonSource::NativeText, {4 * MiB, 64}},     // may carry the catalogue or the player data
 };
 
-// Thrown from inside the parser to stop it at the first level too deep.
-struct TooDeep {};
+// The library's own document builder, stopped at the first list or object too deep: the parser
+// ends there, before anything deeper is built.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+    using Builder = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
+
+  public:
+    DepthLimitedBuilder(nlohmann::json& result, int maxDepth)
+        : Builder(result, true), maxDepth_(maxDepth) {}
+
+    bool start_object(std::size_t elements) { return enter() && Builder::start_object(elements); }
+    bool end_object() { return leave() && Builder::end_object(); }
+    bool start_array(std::size_t elements) { return enter() && Builder::start_array(elements); }
+    bool end_array() { return leave() && Builder::end_array(); }
+
+    bool tooDeep() const { return tooDeep_; }
+
+  private:
+    bool enter() {
+        tooDeep_ = ++depth_ > maxDepth_;
+        return !tooDeep_;
+    }
+    bool leave() {
+        --depth_;
+        return true;
+    }
+
+    int maxDepth_;
+    int depth_ = 0;
+    bool tooDeep_ = false;
+};
 
 }  // namespace
 
@@ -44,18 +73,16 @@ JsonReading readJson(std::string_view text, JsonSource source) {
         reading.error = "is longer than " + std::to_string(limits.maxBytes) + " bytes";
         return reading;
     }
-    using Event = nlohmann::json::parse_event_t;
-    // The depth a start event reports is its parent's: the outermost list or object has 0.
-    auto guard = [&limits](int depth, Event event, nlohmann::json&) {
-        if ((event == Event::object_start || event == Event::array_start) &&
-            depth >= limits.maxDepth)
-            throw TooDeep{};
-        return true;
-    };
+    nlohmann::json value;
+    DepthLimitedBuilder builder(value, limits.maxDepth);
     try {
-        reading.value = nlohmann::json::parse(text.begin(), text.end(), guard);
-    } catch (const TooDeep&) {
-        reading.error = "nests deeper than " + std::to_string(limits.maxDepth) + " levels";
+        if (nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) {
+            reading.value = std::move(value);
+        } else if (builder.tooDeep()) {
+            reading.error = "nests deeper than " + std::to_string(limits.maxDepth) + " levels";
+        } else {
+            reading.error = "is not JSON";
+        }
     } catch (const nlohmann::json::exception& error) {
         // Not only syntax: a number too big for a double is an out_of_range error.
         reading.error = error.what();
