@@ -8,6 +8,7 @@
 #include "runtime/assets.h"
 #include "runtime/clip.h"
 #include "support/runtime_fixture.h"
+#include "support/temp_files.h"
 
 namespace {
 
@@ -75,8 +76,7 @@ TEST(SymbolDrawingTest, ShowsFromItsFrameOn) {
 
 // A hostile asset file is an error naming it, never a crash or a runaway.
 TEST(AssetFileTest, AHostileFileIsAnErrorNamingIt) {
-    char pattern[] = "/tmp/pxm2-assets-XXXXXX";
-    const std::filesystem::path dir = mkdtemp(pattern);
+    const testing_support::TempDir dir("assets");
     const std::pair<std::string, const char*> files[] = {
         {"{\"comment\": " + std::string(60000, '[') + std::string(60000, ']') + "}",
          "nests deeper than 128 levels"},
@@ -93,7 +93,7 @@ TEST(AssetFileTest, AHostileFileIsAnErrorNamingIt) {
     };
     for (const auto& [content, words] : files) {
         const auto file = dir / "scene.json";
-        std::ofstream(file, std::ios::binary) << content;
+        testing_support::writeFile(file, content);
         rt::AssetLibrary library;
         try {
             library.loadFile(file);
@@ -104,7 +104,6 @@ TEST(AssetFileTest, AHostileFileIsAnErrorNamingIt) {
             EXPECT_NE(std::string(error.what()).find(words), std::string::npos) << error.what();
         }
     }
-    std::filesystem::remove_all(dir);
 }
 
 class DisplayTest : public RuntimeFixture {};

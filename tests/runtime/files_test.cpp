@@ -3,25 +3,17 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "support/temp_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
+using testing_support::readFile;
+using testing_support::writeFile;
 
 std::vector<std::string> namesIn(const fs::path& dir) {
     std::vector<std::string> names;
@@ -33,14 +25,9 @@ std::vector<std::string> namesIn(const fs::path& dir) {
 
 class FilesTest : public ::testing::Test {
   protected:
-    FilesTest() {
-        char pattern[] = "/tmp/pxm2-files-XXXXXX";
-        dir_ = mkdtemp(pattern);
-    }
     ~FilesTest() override {
         for (const auto& path : attributed_)
             std::system(("chattr -ai '" + path.string() + "' 2>/dev/null").c_str());
-        fs::remove_all(dir_);
     }
     // Sets a file attribute (a: append only, i: immutable) where the file system allows it.
     bool attribute(const fs::path& path, char flag) {
@@ -49,7 +36,8 @@ class FilesTest : public ::testing::Test {
             "chattr +" + std::string(1, flag) + " '" + path.string() + "' 2>/dev/null";
         return std::system(command.c_str()) == 0;
     }
-    fs::path dir_;
+    testing_support::TempDir temp_{"files"};
+    const fs::path& dir_ = temp_.path();
     std::vector<fs::path> attributed_;
 };
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_files.h"
+
 namespace {
 
 using nlohmann::json;
@@ -136,12 +138,8 @@ TEST(JsonReadTest, NumbersBecomeIntegersOnlyWhenTheyFit) {
 
 class JsonFileTest : public ::testing::Test {
   protected:
-    JsonFileTest() {
-        char pattern[] = "/tmp/pxm2-json-read-XXXXXX";
-        dir_ = mkdtemp(pattern);
-    }
-    ~JsonFileTest() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    testing_support::TempDir temp_{"json-read"};
+    const fs::path& dir_ = temp_.path();
 };
 
 TEST_F(JsonFileTest, AFileIsReadWholeOrRefusedWithAReason) {

@@ -5,22 +5,15 @@
 #include <sstream>
 
 #include "support/runtime_fixture.h"
+#include "support/temp_files.h"
 
 namespace {
 
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
+using testing_support::readFile;
+using testing_support::writeFile;
 
 // Equal values of the same JSON type all the way down (json's own == takes 1 and 1.0 as equal).
 bool sameTyped(const json& a, const json& b) {

@@ -3,8 +3,10 @@
 
 #include "runtime/context.h"
 #include "runtime/input.h"
+#include "standins/damaged_files.h"
 #include "standins/gameservice/gameservice_standin.h"
 #include "support/runtime_fixture.h"
+#include "support/temp_files.h"
 
 namespace {
 
@@ -13,6 +15,21 @@ using nlohmann::json;
 using rt::GameServicesEvent;
 using standins::gameservice::GameServiceOptions;
 using standins::gameservice::GameServiceStandIn;
+using standins_tests::damagedFiles;
+using testing_support::keptAside;
+using testing_support::readFile;
+using testing_support::writeFile;
+
+// The lines of the service's screen now shown.
+std::vector<std::string> screenLines(GameServiceStandIn& games) {
+    std::vector<std::string> lines;
+    for (int i = 1; games.screen() != nullptr; ++i) {
+        auto* line = games.screen()->find<rt::TextField>("line" + std::to_string(i));
+        if (line == nullptr) break;
+        lines.push_back(line->text);
+    }
+    return lines;
+}
 
 class GameServiceStandInTest : public ::testing::Test {
   protected:
@@ -217,6 +234,45 @@ TEST_F(GameServiceStandInTest, NoAnswerReachesAPackageThatIsGone) {
     package.reset();
     EXPECT_TRUE(gone.expired());
     EXPECT_TRUE(delivered().empty());
+}
+
+TEST_F(GameServiceStandInTest, ADamagedGameServiceFileIsKeptAsideWholeAndScoresStartAfresh) {
+    for (const auto& [what, content] : damagedFiles()) {
+        SCOPED_TRACE(what);
+        for (const auto& kept : keptAside(dataDir / "gameservice.json"))
+            fs::remove(kept);
+        writeFile(dataDir / "gameservice.json", content);
+        GameServiceStandIn& games = start();
+        games.signIn();
+        games.submitScore("board", 10);
+        games.showLeaderboard("board");
+        EXPECT_EQ(screenLines(games), std::vector<std::string>{"Your best: 10"});
+        auto kept = keptAside(dataDir / "gameservice.json");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(readFile(kept[0]) == content) << "the damaged file is kept whole";
+        EXPECT_EQ(json::parse(readFile(dataDir / "gameservice.json"))["scores"]["board"], 10);
+    }
+}
+
+TEST_F(GameServiceStandInTest, OutOfRangeProgressAndScoresReadAsSoundValues) {
+    writeFile(dataDir / "gameservice.json", R"({
+        "achievements": {"a": 1e300, "b": 1e10, "c": -5, "d": "x", "e": 50.7, "f": -1e300},
+        "scores": {"real": 1e300, "huge": 18446744073709551615, "text": "9"}})");
+    GameServiceStandIn& games = start();
+    games.signIn();
+    games.showAchievements();
+    EXPECT_EQ(screenLines(games), (std::vector<std::string>{"a  100/100", "b  100/100", "c  0/100",
+                                                            "e  50/100", "f  0/100"}));
+    // Progress kept as 1e300 is complete: it does not go back.
+    games.setAchievementSteps("a", 30);
+    games.setAchievementSteps("c", 30);
+    games.showAchievements();
+    EXPECT_EQ(screenLines(games)[0], "a  100/100");
+    EXPECT_EQ(screenLines(games)[2], "c  30/100");
+    for (const char* board : {"real", "huge", "text"}) {
+        games.showLeaderboard(board);
+        EXPECT_EQ(screenLines(games), std::vector<std::string>{"No score yet"}) << board;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The SDK's native half as the bridge sees it through its native context.
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
 #include "runtime/context.h"
 #include "runtime/input.h"
+#include "standins/damaged_files.h"
 #include "standins/sdk/sdk_standin.h"
 #include "support/runtime_fixture.h"
+#include "support/temp_files.h"
 
 namespace {
 
@@ -13,6 +16,11 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using standins::sdk::SdkStandIn;
 using standins::sdk::SdkStandInOptions;
+using standins_tests::damagedFiles;
+using standins_tests::deeplyNested;
+using testing_support::keptAside;
+using testing_support::readFile;
+using testing_support::writeFile;
 
 fs::path shippedFiles() {
     return fs::path(PXM2_SOURCE_DIR) / "assets" / "native" / "sdk";
@@ -424,6 +432,111 @@ TEST_F(StandInTest, TheDriverNeverAsks) {
     ext.call("ffiShowPrivacyPolicySettings");
     EXPECT_EQ(context_->stage().childByName("sdk_consent_prompt"), nullptr);
     EXPECT_TRUE(delivered().empty());
+}
+
+TEST_F(StandInTest, ADamagedSdkFileIsKeptAsideWholeAndTheAnswersStartAfresh) {
+    for (const auto& [what, content] : damagedFiles()) {
+        SCOPED_TRACE(what);
+        for (const auto& kept : keptAside(dataDir / "sdk.json"))
+            fs::remove(kept);
+        writeFile(dataDir / "sdk.json", content);
+        auto& ext = start();
+        // The answers that write the file: the age gate's default, then the privacy policy.
+        ext.call("ffiCheckAgeGate", {true, 1});
+        ext.call("ffiCheckPrivacyPolicy", {false});
+        EXPECT_EQ(delivered(),
+                  (std::vector<std::string>{
+                      R"(AGE_GATE_STATUS {"age":"16+","checkPrivacyPolicy":true,"passed":true})",
+                      R"(PRIVACY_POLICY_STATUS {"accepted":true})"}));
+        EXPECT_TRUE(ext.call("ffiGetWallet").is_string());
+        auto kept = keptAside(dataDir / "sdk.json");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(readFile(kept[0]) == content) << "the damaged file is kept whole";
+        EXPECT_EQ(json::parse(readFile(dataDir / "sdk.json"))["privValue"], json(2));
+    }
+}
+
+TEST_F(StandInTest, WrongTypesInTheSdkFileGiveDefaults) {
+    // Yesterday's collection with a streak that no calendar has.
+    const auto yesterday =
+        std::chrono::sys_days(std::chrono::year{2027} / 1 / 1).time_since_epoch().count() - 1;
+    writeFile(dataDir / "sdk.json",
+              json{{"age", "thirty"},
+                   {"privacy", 5},
+                   {"privValue", "high"},
+                   {"userId", json::array({1})},
+                   {"playerData",
+                    {{"wallet", {{"currencies", 7}}},
+                     {"inventory", {{"items", {{{"id", 1e300}, {"amount", -1e300}}}}}}}},
+                   {"dailyBonus", {{"lastDay", yesterday}, {"streak", -3}}},
+                   {"gameStates", "none"}}
+                  .dump());
+    auto& ext = start();
+    ext.call("ffiCheckAgeGate", {true, 1});
+    EXPECT_EQ(delivered(),
+              std::vector<std::string>{
+                  R"(AGE_GATE_STATUS {"age":"16+","checkPrivacyPolicy":true,"passed":true})"});
+    EXPECT_EQ(ext.call("ffiGetPrivValue"), json(0));
+    EXPECT_TRUE(ext.call("ffiGetUserId").is_string());
+    EXPECT_EQ(ext.call("ffiGetPrivateGameState"), json());
+    json bonus = json::parse(ext.call("ffiGetDailyBonusConfig").get<std::string>());
+    EXPECT_EQ(bonus["days"][0]["status"], "AVAILABLE") << "the calendar starts again";
+    ext.call("ffiCollectDailyBonus");
+    ext.call("ffiAddCurrencyToWallet", {1, 5, "gift"});
+    ext.call("ffiSubtractItemFromInventory", {1, 1, "use"});
+    auto codes = delivered();
+    ASSERT_EQ(codes.size(), 3u);
+    EXPECT_EQ(codes[0].rfind("DAILY_BONUS_REWARD {\"data\":{\"collectibles\":[{\"amount\":50", 0),
+              0u)
+        << codes[0];
+    EXPECT_EQ(codes[1].rfind("PLAYER_DATA_UPDATED ", 0), 0u) << codes[1];
+    EXPECT_EQ(codes[2].rfind("USER_DATA_ERROR ", 0), 0u) << codes[2];
+    EXPECT_TRUE(keptAside(dataDir / "sdk.json").empty())
+        << "sound JSON with odd values is not damaged";
+}
+
+TEST_F(StandInTest, HugeBalancesNeitherOverflowNorWrap) {
+    const double big = 9.2e18;
+    writeFile(
+        dataDir / "sdk.json",
+        json{{"playerData", {{"wallet", {{"currencies", {{{"id", 1}, {"currentBalance", big}}}}}}}}}
+            .dump());
+    auto& ext = start();
+    ext.call("ffiAddCurrencyToWallet", {1, 9007199254740992.0, "gift"});
+    ext.call("ffiAddCurrencyToWallet", {1, 1e300, "gift"});
+    auto got = delivered();
+    ASSERT_EQ(got.size(), 2u);
+    json wallet =
+        json::parse(json::parse(got[1].substr(got[1].find(' ') + 1))["wallet"].get<std::string>());
+    // A balance beyond what the phone's numbers hold reads as 0; an amount likewise.
+    EXPECT_EQ(wallet["currencies"][0]["currentBalance"], json(9007199254740992LL));
+}
+
+TEST_F(StandInTest, AnUnusableRemoteConfigurationFallsBackToTheShippedOneAndStaysAsItIs) {
+    const json shipped = json::parse(readFile(shippedFiles() / "defaultGameConfig.json"));
+    const fs::path file = dataDir / "remote.json";
+    const std::pair<const char*, std::string> configs[] = {
+        {"a number too big", R"({"Links": -1e400})"},
+        {"nested 60000 deep", deeplyNested("Links", 60000)},
+        {"not an object", R"("Links")"},
+        {"cut off", R"({"Links": )"},
+        {"not UTF-8", "{\"Links\": \"\xff\"}"},
+    };
+    SdkStandInOptions options;
+    options.dataFiles = shippedFiles();
+    options.remoteConfig = file;
+    for (const auto& [what, content] : configs) {
+        SCOPED_TRACE(what);
+        writeFile(file, content);
+        json config;
+        ASSERT_NO_THROW(config = standins::sdk::loadGameConfig(options));
+        EXPECT_EQ(config, shipped);
+        EXPECT_TRUE(readFile(file) == content) << "the player's file is only read";
+    }
+    fs::remove(file);
+    EXPECT_EQ(standins::sdk::loadGameConfig(options), shipped);
+    fs::create_directory(file);
+    EXPECT_EQ(standins::sdk::loadGameConfig(options), shipped);
 }
 
 }  // namespace
