@@ -23,12 +23,18 @@ inline std::string bytesOf(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-// A directory of this process's own, emptied by clear().
+// A directory beside the fuzz target, emptied by clear(). libFuzzer ends without running
+// destructors, so the directory is not under /tmp, where each run would leave one behind; the
+// next run of the target takes it over.
 inline fs::path scratchDir(const char* name) {
-    std::string pattern =
-        (fs::temp_directory_path() / ("pxm2-fuzz-" + std::string(name) + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
+    std::error_code ec;
+    fs::path dir =
+        fs::read_symlink("/proc/self/exe", ec).parent_path() / ("scratch-" + std::string(name));
+    if (ec) std::abort();
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir, ec);
+    if (ec) std::abort();
+    return dir;
 }
 
 inline void clear(const fs::path& dir) {
