@@ -3,8 +3,6 @@
 // What the fuzz targets share: a scratch directory, files in and out, and the promise about
 // damaged files that every target checks.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +11,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace fuzz {
 
