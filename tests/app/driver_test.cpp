@@ -79,6 +79,7 @@ TEST(DriverTest, HostileCommandsAreRefusedOrRunAndTheRunGoesOn) {
                           "error bad count \"1e3\"",
                           "error no node at 1e400",  // not a number, so a path
                           "error bad number \"nan\"",
+                          "error off-stage 1e300 -1e300",
                           "error bad count \"99999999999999999999\"",
                           "error bad count \"99999999999999999999\"",
                           "error no state key " + longWord.substr(0, 41),
