@@ -99,8 +99,13 @@ KeptAside moveAside(const std::filesystem::path& file) {
     KeptAside kept;
     const std::string stamp = timestamp();
     auto nameFor = [&](int n) {
+        std::string suffix = ".bad-" + stamp;
+        if (n > 1) {
+            suffix += '-';
+            suffix += std::to_string(n);
+        }
         std::filesystem::path aside = file;
-        aside += ".bad-" + stamp + (n > 1 ? "-" + std::to_string(n) : std::string());
+        aside += suffix;
         return aside;
     };
     int failure = 0;
