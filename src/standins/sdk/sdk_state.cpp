@@ -37,6 +37,8 @@ std::optional<json> SdkState::value(const char* key) const {
 }
 
 void SdkState::setValue(const char* key, const json& value) {
+    // A value it already holds is not written again: each write waits for the disk.
+    if (auto kept = store_->get(key); kept && *kept == value) return;
     store_->set(key, value);
     store_->flush();
 }
