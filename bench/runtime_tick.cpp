@@ -21,7 +21,7 @@ void BM_SlotOnABusyStage(benchmark::State& state) {
     for (int i = 0; i < nodes; ++i)
         layer->addChild(std::make_shared<rt::Zone>(rt::Rect{0, 0, 5, 5}));
     for (int i = 0; i < nodes / 10; ++i)
-        layer->addChild(rt::Clip::create("walker"));
+        layer->addChild(rt::Clip::create(context.clips(), "walker"));
     std::vector<std::shared_ptr<rt::EventDispatcher>> listeners;
     int owner = 0, frames = 0;
     for (int i = 0; i < nodes / 10; ++i) {
@@ -70,13 +70,14 @@ void BM_SlotOnAStillStage(benchmark::State& state) {
                     into.addChild(std::make_shared<rt::TextField>(rt::Rect{0, 0, 5, 5}));
                     break;
                 default:
-                    into.addChild(rt::Clip::create("still"));  // the clip and its zone
+                    into.addChild(
+                        rt::Clip::create(context.clips(), "still"));  // the clip and its zone
                     ++made;
             }
         }
     }
     for (int i = 0; i < 10; ++i)
-        context.stage().addChild(rt::Clip::create("walker"));
+        context.stage().addChild(rt::Clip::create(context.clips(), "walker"));
     std::vector<std::shared_ptr<rt::EventDispatcher>> listeners;
     int owner = 0, frames = 0;
     for (int i = 0; i < 10; ++i) {

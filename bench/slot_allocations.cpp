@@ -67,7 +67,7 @@ void BM_AllocationsPerSlotWhenNothingIsAdded(benchmark::State& state) {
     auto layer = std::make_shared<rt::Container>("layer");
     context.stage().addChild(layer);
     for (int i = 0; i < 100; ++i)
-        layer->addChild(rt::Clip::create("spinner"));
+        layer->addChild(rt::Clip::create(context.clips(), "spinner"));
     std::vector<std::shared_ptr<rt::EventDispatcher>> listeners;
     int owner = 0, frames = 0;
     for (int i = 0; i < 100; ++i) {

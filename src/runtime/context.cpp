@@ -8,23 +8,44 @@ namespace rt {
 
 Context* Context::current_ = nullptr;
 
-int aspectClassFor(double width, double height) {
-    if (width <= 0 || height <= 0) return 1;
+namespace {
+
+// Each aspect class takes the screens whose longer side over their shorter one, in whole
+// hundredths rounded down, lies in its band; the bands gather the devices around each
+// reference size, and a screen in none of them (4:3 among them) is class 1.
+struct AspectClass {
+    int number;
+    double width, height;  // the reference size, the stage's logical size
+    int lowest, highest;   // the band of ratios, in hundredths
+};
+
+constexpr AspectClass kDefaultClass{1, 1024, 768, 133, 133};  // 4:3
+constexpr AspectClass kAspectClasses[] = {
+    {2, 960, 640, 148, 158},   // about 3:2
+    {3, 1280, 800, 159, 164},  // about 16:10
+    {4, 800, 480, 165, 174},   // about 5:3
+    {5, 1280, 720, 175, 205},  // 16:9, and the longer phones up to about 2:1
+    {6, 1136, 800, 142, 142},  // that one size alone
+};
+
+const AspectClass& aspectClassOf(double width, double height) {
+    if (width <= 0 || height <= 0) return kDefaultClass;
     double longer = std::max(width, height), shorter = std::min(width, height);
-    int r = static_cast<int>(std::floor(100 * longer / shorter));
-    if (r == 142) return 6;
-    if (r >= 148 && r <= 158) return 2;
-    if (r >= 159 && r <= 164) return 3;
-    if (r >= 165 && r <= 174) return 4;
-    if (r >= 175 && r <= 205) return 5;
-    return 1;
+    int ratio = static_cast<int>(std::floor(100 * longer / shorter));
+    for (const AspectClass& c : kAspectClasses)
+        if (ratio >= c.lowest && ratio <= c.highest) return c;
+    return kDefaultClass;
+}
+
+}  // namespace
+
+int aspectClassFor(double width, double height) {
+    return aspectClassOf(width, height).number;
 }
 
 StageSpace stageSpaceFor(double width, double height) {
-    static constexpr double sizes[6][2] = {{1024, 768}, {960, 640},  {1280, 800},
-                                           {800, 480},  {1280, 720}, {1136, 800}};
-    int cls = aspectClassFor(width, height);
-    return {cls, sizes[cls - 1][0], sizes[cls - 1][1]};
+    const AspectClass& c = aspectClassOf(width, height);
+    return {c.number, c.width, c.height};
 }
 
 namespace {
@@ -38,8 +59,22 @@ std::filesystem::path makeTempDir() {
 
 }  // namespace
 
-Context::Context(ContextOptions options) : previous_(current_), options_(std::move(options)) {
-    current_ = this;
+Context::Installed::Installed(Context* context, FrameRegistry* frames, Trace* trace)
+    : previous_(current_),
+      previousHooks_(EventDispatcher::installHooks({frames, trace})),
+      previousNames_(DisplayObject::generatedNames()) {
+    current_ = context;
+    DisplayObject::restartGeneratedNames();
+}
+
+Context::Installed::~Installed() {
+    DisplayObject::restartGeneratedNames(previousNames_);
+    EventDispatcher::installHooks(previousHooks_);
+    current_ = previous_;
+}
+
+Context::Context(ContextOptions options)
+    : installed_(this, &frames_, &trace_), options_(std::move(options)) {
     trace_.setOutput(options_.traceOut);
     random_.seed(options_.seed);
     space_ = stageSpaceFor(options_.screenWidth, options_.screenHeight);
@@ -70,7 +105,6 @@ Context::~Context() {
         std::error_code ec;
         std::filesystem::remove_all(*tempDir_, ec);
     }
-    current_ = previous_;
 }
 
 Context& Context::current() {
@@ -90,51 +124,27 @@ void Context::runSlot() {
     ++slots_;
     // However many save points fall in one slot, each store is written once, at its end.
     const Storage::WriteHold saves = storage_->holdWrites();
-    // Only what was queued before this slot; what these raise waits for the next one.
-    std::deque<std::function<void()>> due;
-    due.swap(queue_);
-    for (auto& happening : due) {
+    // Only what was queued before this slot; what these raise waits for the next one. (The
+    // two lists trade places, so neither is made anew.)
+    due_.clear();
+    due_.swap(queue_);
+    for (auto& happening : due_) {
         try {
             happening();
         } catch (const std::exception& error) {
             reportUncaught(error.what());
         }
     }
+    due_.clear();
     if (stage_->frameRate <= 0) return;
     ++framesRun_;
-    advanceClips();
+    stage_->advanceClips();
     frames_.broadcast();
     sound_->advance(1.0 / 50);
 }
 
-void Context::advanceClips() {
-    std::vector<std::shared_ptr<Clip>> clips;
-    std::function<void(const Container&)> collect = [&](const Container& container) {
-        for (const auto& child : container.children()) {
-            if (child->kind() == NodeKind::Clip)
-                clips.push_back(std::static_pointer_cast<Clip>(child));
-            if (auto* inner = dynamic_cast<const Container*>(child.get())) collect(*inner);
-        }
-    };
-    collect(*stage_);
-    for (const auto& clip : clips) {
-        // A clip that an earlier one's frame took off the stage no longer plays.
-        if (clip->isPlaying() && clip->onStage()) {
-            try {
-                clip->advance();
-            } catch (const std::exception& error) {
-                reportUncaught(error.what());
-            }
-        }
-    }
-}
-
 double Context::random() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
-}
-
-std::string Context::nextInstanceName() {
-    return "instance" + std::to_string(++names_);
 }
 
 }  // namespace rt

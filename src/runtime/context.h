@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "runtime/assets.h"
 #include "runtime/clip.h"
@@ -44,7 +44,8 @@ struct ContextOptions {
 };
 
 // Everything the game reaches of the phone runtime, set up once at start. There is one at a
-// time; statics of the game reach it through current().
+// time; statics of the game reach it through current(). The runtime's own classes do not: the
+// context hands them what they need (dispatch hooks, a clip library).
 class Context {
   public:
     explicit Context(ContextOptions options = {});
@@ -58,6 +59,8 @@ class Context {
     Stage& stage() { return *stage_; }
     AssetLibrary& assets() { return assets_; }
     FrameActions& frameActions() { return frameActions_; }
+    // What clips are made from here.
+    ClipLibrary clips() { return {assets_, frameActions_}; }
     FrameRegistry& frames() { return frames_; }
     Trace& trace() { return trace_; }
     // Application-level events: key-down, activate, deactivate, invoke.
@@ -79,19 +82,32 @@ class Context {
 
     // A uniform random number in [0, 1) from the seeded source.
     double random();
-    std::string nextInstanceName();
 
   private:
-    void advanceClips();
+    // Makes the context the current one and installs what the runtime's classes reach for,
+    // for as long as it lives (also when the rest of the start-up throws); then puts back what
+    // was there before.
+    class Installed {
+      public:
+        Installed(Context* context, FrameRegistry* frames, Trace* trace);
+        ~Installed();
+        Installed(const Installed&) = delete;
+        Installed& operator=(const Installed&) = delete;
+
+      private:
+        Context* previous_;
+        DispatchHooks previousHooks_;
+        std::uint64_t previousNames_;
+    };
 
     static Context* current_;
-    Context* previous_;
+    Installed installed_;
     ContextOptions options_;
     std::optional<std::filesystem::path> tempDir_;
     StageSpace space_;
     Trace trace_;
     AssetLibrary assets_;
-    FrameActions frameActions_;
+    FrameActions frameActions_{&trace_};
     FrameRegistry frames_;
     NativeHost native_;
     Packages packages_;
@@ -100,11 +116,11 @@ class Context {
     std::unique_ptr<SoundMixer> sound_;
     std::shared_ptr<EventDispatcher> application_;
     std::shared_ptr<Stage> stage_;
-    std::deque<std::function<void()>> queue_;
+    std::vector<std::function<void()>> queue_;
+    std::vector<std::function<void()>> due_;  // the slot's share of the queue
     std::mt19937_64 random_;
     std::uint64_t slots_ = 0;
     std::uint64_t framesRun_ = 0;
-    std::uint64_t names_ = 0;
 };
 
 }  // namespace rt

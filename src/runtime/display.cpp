@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/context.h"
-
 namespace rt {
 
 const char* kindName(NodeKind kind) {
@@ -31,40 +29,82 @@ const char* kindName(NodeKind kind) {
 namespace {
 
 const std::string kNoSymbol;
+std::uint64_t generatedNames_ = 0;
+
+void noteTreeChange() {
+    ++display_changes::tree;
+    ++display_changes::layout;
+}
 
 void notifyStage(DisplayObject& node, const char* type) {
     auto keep = node.shared();
     Event event(type);
     node.dispatch(event);
-    if (auto* container = dynamic_cast<Container*>(&node)) {
+    if (auto* container = node.asContainer()) {
         auto children = container->children();
         for (const auto& child : children)
             if (child->parent() == container) notifyStage(*child, type);
     }
 }
 
+int depthOf(const DisplayObject* node) {
+    int depth = 0;
+    for (; node->parent() != nullptr; node = node->parent())
+        ++depth;
+    return depth;
+}
+
 }  // namespace
 
+bool precedes(const DisplayObject& a, const DisplayObject& b) {
+    const DisplayObject* x = &a;
+    const DisplayObject* y = &b;
+    const int da = depthOf(x), db = depthOf(y);
+    for (int d = da; d > db; --d)
+        x = x->parent();
+    for (int d = db; d > da; --d)
+        y = y->parent();
+    if (x == y) return da < db;  // one holds the other: the holder comes first
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    const Container* parent = x->parent();
+    return parent != nullptr && parent->childIndex(x) < parent->childIndex(y);
+}
+
 DisplayObject::DisplayObject(std::string name) : name_(std::move(name)) {
-    if (name_.empty()) name_ = Context::current().nextInstanceName();
+    if (name_.empty()) name_ = "instance" + std::to_string(++generatedNames_);
 }
 
 DisplayObject::~DisplayObject() = default;
 
-Stage* DisplayObject::stage() const {
-    const DisplayObject* node = this;
-    while (node->parent_ != nullptr)
-        node = node->parent_;
-    if (node->kind() == NodeKind::Stage) return const_cast<Stage*>(static_cast<const Stage*>(node));
-    return nullptr;
+void DisplayObject::restartGeneratedNames(std::uint64_t count) {
+    generatedNames_ = count;
+}
+
+std::uint64_t DisplayObject::generatedNames() {
+    return generatedNames_;
+}
+
+void DisplayObject::setName(std::string name) {
+    name_ = std::move(name);
+    noteTreeChange();
+}
+
+Container* DisplayObject::asContainer() {
+    return container_ ? static_cast<Container*>(this) : nullptr;
+}
+
+const Container* DisplayObject::asContainer() const {
+    return container_ ? static_cast<const Container*>(this) : nullptr;
 }
 
 bool DisplayObject::visibleOnStage() const {
-    for (const DisplayObject* node = this; node != nullptr; node = node->parent_) {
+    if (stage_ == nullptr) return false;
+    for (const DisplayObject* node = this; node != nullptr; node = node->parent_)
         if (!node->visible) return false;
-        if (node->kind() == NodeKind::Stage) return true;
-    }
-    return false;
+    return true;
 }
 
 const std::string& DisplayObject::symbolName() const {
@@ -81,15 +121,10 @@ Point DisplayObject::localToGlobal(Point local) const {
 }
 
 Point DisplayObject::globalToLocal(Point global) const {
-    std::vector<const DisplayObject*> chain;
-    for (const DisplayObject* node = this; node != nullptr; node = node->parent_)
-        chain.push_back(node);
-    Point p = global;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const DisplayObject* node = *it;
-        p.x = node->scaleX != 0 ? (p.x - node->x) / node->scaleX : 0;
-        p.y = node->scaleY != 0 ? (p.y - node->y) / node->scaleY : 0;
-    }
+    // From the top down: the parent's coordinates first, then this node's own step.
+    Point p = parent_ != nullptr ? parent_->globalToLocal(global) : global;
+    p.x = scaleX != 0 ? (p.x - x) / scaleX : 0;
+    p.y = scaleY != 0 ? (p.y - y) / scaleY : 0;
     return p;
 }
 
@@ -116,7 +151,7 @@ std::optional<Rect> DisplayObject::stageBounds() const {
         bounds =
             Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
-    if (auto* container = dynamic_cast<const Container*>(this)) {
+    if (auto* container = asContainer()) {
         for (const auto& child : container->children()) {
             auto childBounds = child->stageBounds();
             if (!childBounds) continue;
@@ -138,9 +173,41 @@ EventDispatcher* DisplayObject::bubbleParent() const {
     return parent_;
 }
 
+namespace {
+
+// Gives a subtree that just joined a stage, or left one, its stage, and tells each node.
+void setStage(DisplayObject& node, Stage* stage, void (*told)(DisplayObject&, Stage*)) {
+    told(node, stage);
+    if (auto* container = node.asContainer())
+        for (const auto& child : container->children())
+            setStage(*child, stage, told);
+}
+
+}  // namespace
+
+// The subtree's stage is set before any of it hears of the change, and cleared only after the
+// removal handlers ran, so that onStage() answers as the tree stands throughout.
+struct StageLink {
+    static void set(DisplayObject& node, Stage* stage) {
+        setStage(node, stage, [](DisplayObject& n, Stage* s) { n.stage_ = s; });
+        setStage(node, stage, [](DisplayObject& n, Stage*) { n.stageChanged(); });
+    }
+};
+
+Container::Container(std::string name) : DisplayObject(std::move(name)) {
+    container_ = true;
+}
+
 Container::~Container() {
-    for (auto& child : children_)
+    for (auto& child : children_) {
         child->parent_ = nullptr;
+        child->index_ = -1;
+    }
+}
+
+void Container::renumber(std::size_t from) {
+    for (std::size_t i = from; i < children_.size(); ++i)
+        children_[i]->index_ = static_cast<int>(i);
 }
 
 DisplayObject* Container::addChild(std::shared_ptr<DisplayObject> child) {
@@ -150,14 +217,16 @@ DisplayObject* Container::addChild(std::shared_ptr<DisplayObject> child) {
 DisplayObject* Container::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (!child) return nullptr;
     DisplayObject* raw = child.get();
-    if (raw == this ||
-        (dynamic_cast<Container*>(raw) != nullptr && static_cast<Container*>(raw)->contains(this)))
+    if (raw == this || (raw->asContainer() != nullptr && raw->asContainer()->contains(this)))
         throw std::logic_error("a node cannot be added inside itself");
     if (raw->parent_ == this) {
-        auto it = std::find(children_.begin(), children_.end(), child);
-        children_.erase(it);
+        auto from = static_cast<std::size_t>(raw->index_);
+        children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(from));
         index = std::clamp(index, 0, numChildren());
         children_.insert(children_.begin() + index, std::move(child));
+        renumber(std::min(from, static_cast<std::size_t>(index)));
+        noteTreeChange();
+        if (stage_ != nullptr && from != static_cast<std::size_t>(index)) stage_->reorder(*raw);
         return raw;
     }
     if (raw->parent_ != nullptr) raw->parent_->removeChild(raw);
@@ -168,23 +237,31 @@ DisplayObject* Container::addChildAt(std::shared_ptr<DisplayObject> child, int i
 void Container::insertChild(std::shared_ptr<DisplayObject> child, int index) {
     DisplayObject* raw = child.get();
     index = std::clamp(index, 0, numChildren());
-    children_.insert(children_.begin() + index, child);
+    children_.insert(children_.begin() + index, std::move(child));
     raw->parent_ = this;
-    if (onStage()) notifyStage(*raw, Event::ADDED_TO_STAGE);
+    renumber(static_cast<std::size_t>(index));
+    noteTreeChange();
+    if (stage_ == nullptr) return;
+    StageLink::set(*raw, stage_);
+    notifyStage(*raw, Event::ADDED_TO_STAGE);
 }
 
 std::shared_ptr<DisplayObject> Container::removeChild(DisplayObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [&](const auto& held) { return held.get() == child; });
-    if (it == children_.end()) return nullptr;
-    std::shared_ptr<DisplayObject> held = *it;
-    bool wasOnStage = onStage();
-    if (wasOnStage) notifyStage(*held, Event::REMOVED_FROM_STAGE);
+    if (child == nullptr || child->parent_ != this) return nullptr;
+    std::shared_ptr<DisplayObject> held = children_[static_cast<std::size_t>(child->index_)];
+    if (stage_ != nullptr) notifyStage(*held, Event::REMOVED_FROM_STAGE);
     // A handler of the removal may have moved it already.
-    it = std::find(children_.begin(), children_.end(), held);
-    if (it != children_.end()) {
-        children_.erase(it);
+    if (held->parent_ == this) {
+        auto at = static_cast<std::size_t>(held->index_);
+        children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
         held->parent_ = nullptr;
+        held->index_ = -1;
+        renumber(at);
+        noteTreeChange();
+        if (held->stage_ != nullptr) {
+            StageLink::set(*held, nullptr);
+            if (stage_->inFrame_) stage_->leftDuringFrame(*this, at, *held);
+        }
     }
     return held;
 }
@@ -200,9 +277,7 @@ DisplayObject* Container::childAt(int index) const {
 }
 
 int Container::childIndex(const DisplayObject* child) const {
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        if (children_[i].get() == child) return static_cast<int>(i);
-    return -1;
+    return child != nullptr && child->parent_ == this ? child->index_ : -1;
 }
 
 bool Container::contains(const DisplayObject* node) const {
@@ -228,11 +303,19 @@ DisplayObject* Container::lookup(std::string_view dottedPath) const {
         if (found == nullptr) return nullptr;
         if (dot == std::string_view::npos) return found;
         dottedPath.remove_prefix(dot + 1);
-        here = dynamic_cast<const Container*>(found);
+        here = found->asContainer();
     }
 }
 
-Stage::Stage(double width, double height) : Container("stage"), width_(width), height_(height) {}
+Stage::Stage(double width, double height) : Container("stage"), width_(width), height_(height) {
+    stage_ = this;
+}
+
+Stage::~Stage() {
+    // Nodes that outlive the stage must not point at it.
+    for (const auto& child : children())
+        StageLink::set(*child, nullptr);
+}
 
 TextField::TextField(Rect rect, std::string name) : DisplayObject(std::move(name)), rect(rect) {
     mouseEnabled = false;
@@ -254,7 +337,7 @@ bool ownContentAt(const DisplayObject& node, Point stagePoint) {
 
 bool drawsAt(const DisplayObject& node, Point stagePoint) {
     if (!node.visible) return false;
-    if (auto* container = dynamic_cast<const Container*>(&node)) {
+    if (auto* container = node.asContainer()) {
         for (const auto& child : container->children())
             if (drawsAt(*child, stagePoint)) return true;
     }
@@ -264,7 +347,7 @@ bool drawsAt(const DisplayObject& node, Point stagePoint) {
 DisplayObject* hitTarget(const DisplayObject& root, Point stagePoint) {
     if (!root.visible) return nullptr;
     auto* self = const_cast<DisplayObject*>(&root);
-    if (auto* container = dynamic_cast<const Container*>(&root)) {
+    if (auto* container = root.asContainer()) {
         const auto& children = container->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             if (container->mouseChildren) {

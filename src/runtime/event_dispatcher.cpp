@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
-#include "runtime/context.h"
 #include "runtime/frame_registry.h"
+#include "runtime/trace.h"
 
 namespace rt {
 
@@ -17,26 +17,38 @@ bool HandlerId::operator==(const HandlerId& other) const {
 
 namespace {
 
+DispatchHooks hooks_;
+
 bool isFrame(std::string_view type) {
     return type == Event::FRAME;
 }
 
 FrameRegistry* frameRegistry() {
-    Context* context = Context::tryCurrent();
-    return context != nullptr ? &context->frames() : nullptr;
+    return hooks_.frames;
 }
 
 FrameRegistry& requireFrameRegistry() {
     FrameRegistry* registry = frameRegistry();
-    if (registry == nullptr) throw std::logic_error("per-frame listeners need a runtime context");
+    if (registry == nullptr) throw std::logic_error("per-frame listeners need a frame registry");
     return *registry;
 }
 
 }  // namespace
 
+DispatchHooks EventDispatcher::installHooks(DispatchHooks hooks) {
+    DispatchHooks previous = hooks_;
+    hooks_ = hooks;
+    return previous;
+}
+
+const DispatchHooks& EventDispatcher::hooks() {
+    return hooks_;
+}
+
 EventDispatcher::EventDispatcher() : alive_(std::make_shared<int>(0)) {}
 
 EventDispatcher::~EventDispatcher() {
+    if (!inFrameRegistry_) return;
     if (FrameRegistry* registry = frameRegistry()) registry->removeTarget(this);
 }
 
@@ -57,7 +69,9 @@ void EventDispatcher::listen(std::string_view type, const void* owner,
 void EventDispatcher::add(std::string_view type, std::shared_ptr<Listener> listener) {
     if (isFrame(type)) {
         FrameRegistry& registry = requireFrameRegistry();
-        if (!registry.has(this, listener->id)) registry.add(this, std::move(listener));
+        if (registry.has(this, listener->id)) return;
+        registry.add(this, std::move(listener));
+        inFrameRegistry_ = true;
         return;
     }
     if (has(type, listener->id)) return;
@@ -66,7 +80,8 @@ void EventDispatcher::add(std::string_view type, std::shared_ptr<Listener> liste
 
 void EventDispatcher::remove(std::string_view type, const HandlerId& id) {
     if (isFrame(type)) {
-        if (FrameRegistry* registry = frameRegistry()) registry->remove(this, id);
+        FrameRegistry* registry = frameRegistry();
+        if (registry != nullptr && inFrameRegistry_) registry->remove(this, id);
         return;
     }
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
@@ -80,7 +95,7 @@ void EventDispatcher::remove(std::string_view type, const HandlerId& id) {
 bool EventDispatcher::has(std::string_view type, const HandlerId& id) const {
     if (isFrame(type)) {
         FrameRegistry* registry = frameRegistry();
-        return registry != nullptr && registry->has(this, id);
+        return registry != nullptr && inFrameRegistry_ && registry->has(this, id);
     }
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
         return entry.type == type && entry.listener->id == id;
@@ -91,13 +106,14 @@ void EventDispatcher::unlistenAll(const void* owner) {
     for (auto& entry : entries_)
         if (entry.listener->id.owner == owner) entry.listener->removed = true;
     std::erase_if(entries_, [&](const Entry& entry) { return entry.listener->id.owner == owner; });
-    if (FrameRegistry* registry = frameRegistry()) registry->removeOwner(this, owner);
+    FrameRegistry* registry = frameRegistry();
+    if (registry != nullptr && inFrameRegistry_) registry->removeOwner(this, owner);
 }
 
 bool EventDispatcher::hasListener(std::string_view type) const {
     if (isFrame(type)) {
         FrameRegistry* registry = frameRegistry();
-        return registry != nullptr && registry->hasAny(this);
+        return registry != nullptr && inFrameRegistry_ && registry->hasAny(this);
     }
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const Entry& entry) { return entry.type == type; });
@@ -105,7 +121,8 @@ bool EventDispatcher::hasListener(std::string_view type) const {
 
 int EventDispatcher::listenerCount() const {
     FrameRegistry* registry = frameRegistry();
-    return static_cast<int>(entries_.size()) + (registry != nullptr ? registry->count(this) : 0);
+    bool frames = registry != nullptr && inFrameRegistry_;
+    return static_cast<int>(entries_.size()) + (frames ? registry->count(this) : 0);
 }
 
 void EventDispatcher::deliver(Event& event) {
@@ -118,10 +135,7 @@ void EventDispatcher::deliver(Event& event) {
 }
 
 bool EventDispatcher::dispatch(Event& event) {
-    if (event.traced()) {
-        if (Context* context = Context::tryCurrent())
-            context->trace().line("event " + event.type());
-    }
+    if (event.traced() && hooks_.trace != nullptr) hooks_.trace->line("event " + event.type());
     event.stopped_ = event.stoppedNow_ = false;
     event.target_ = this;
 
@@ -146,24 +160,28 @@ bool EventDispatcher::dispatch(Event& event) {
     return !event.prevented_;
 }
 
+void callListener(Listener& listener, Event& event) {
+    if (listener.removed) return;
+    if (listener.guarded && listener.alive.expired()) return;
+    try {
+        listener.call(event);
+    } catch (const std::exception& error) {
+        reportUncaught(error.what());
+    } catch (...) {
+        reportUncaught("unknown exception");
+    }
+}
+
 void callListeners(const std::vector<std::shared_ptr<Listener>>& listeners, Event& event) {
     for (const auto& listener : listeners) {
-        if (listener->removed) continue;
-        if (listener->guarded && listener->alive.expired()) continue;
-        try {
-            listener->call(event);
-        } catch (const std::exception& error) {
-            reportUncaught(error.what());
-        } catch (...) {
-            reportUncaught("unknown exception");
-        }
+        callListener(*listener, event);
         if (event.isImmediatePropagationStopped()) break;
     }
 }
 
 void reportUncaught(const std::string& what) {
-    if (Context* context = Context::tryCurrent()) {
-        context->trace().error("uncaught " + what);
+    if (hooks_.trace != nullptr) {
+        hooks_.trace->error("uncaught " + what);
     } else {
         std::cerr << "error uncaught " << what << '\n';
     }

@@ -16,6 +16,18 @@
 
 namespace rt {
 
+class FrameRegistry;
+class Trace;
+
+// What a dispatcher hands on to the runtime around it. Per-frame listeners go to the frame
+// registry, because the loop calls them, not a dispatch; game events are traced and what a
+// listener lets out is reported. The context installs these once; without a registry,
+// per-frame listeners are refused, and without a trace errors go to standard error.
+struct DispatchHooks {
+    FrameRegistry* frames = nullptr;
+    Trace* trace = nullptr;
+};
+
 // Who a listener is: its owner and, for member functions, the function itself.
 // Handlers given as plain functions get a serial number instead and can only be removed
 // together with the rest of their owner's handlers.
@@ -71,6 +83,10 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     // Expires when this object is destroyed.
     std::weak_ptr<const void> aliveToken() const { return alive_; }
 
+    // Installs the hooks every dispatcher uses and returns the ones they replace.
+    static DispatchHooks installHooks(DispatchHooks hooks);
+    static const DispatchHooks& hooks();
+
   private:
     struct Entry {
         std::string type;
@@ -88,10 +104,13 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
 
     std::vector<Entry> entries_;
     std::shared_ptr<const void> alive_;
+    bool inFrameRegistry_ = false;  // has had a per-frame listener, so its end must unregister
 };
 
 // Calls every listener with the event, in order; reports what they throw.
 void callListeners(const std::vector<std::shared_ptr<Listener>>& listeners, Event& event);
+// Calls one listener (unless it was removed or its owner is gone); reports what it throws.
+void callListener(Listener& listener, Event& event);
 // Reports an exception that a listener let out.
 void reportUncaught(const std::string& what);
 

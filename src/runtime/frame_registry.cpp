@@ -8,57 +8,81 @@ void FrameRegistry::add(EventDispatcher* target, std::shared_ptr<Listener> liste
     entries_.push_back(Entry{target, std::move(listener)});
 }
 
+template <class Match>
+void FrameRegistry::removeWhere(Match match) {
+    for (auto& entry : entries_) {
+        if (entry.listener->removed || !match(entry)) continue;
+        entry.listener->removed = true;
+        ++marked_;
+    }
+    // A broadcast walks the list by position, so it shrinks only once the broadcast is over.
+    if (broadcasting_ || marked_ == 0) return;
+    std::erase_if(entries_, [](const Entry& entry) { return entry.listener->removed; });
+    marked_ = 0;
+}
+
 void FrameRegistry::remove(EventDispatcher* target, const HandlerId& id) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-        return entry.target == target && entry.listener->id == id;
+    bool first = true;  // an identity is registered once; only the first match goes
+    removeWhere([&](const Entry& entry) {
+        if (!first || entry.target != target || !(entry.listener->id == id)) return false;
+        first = false;
+        return true;
     });
-    if (it == entries_.end()) return;
-    it->listener->removed = true;
-    entries_.erase(it);
 }
 
 void FrameRegistry::removeOwner(EventDispatcher* target, const void* owner) {
-    for (auto& entry : entries_)
-        if (entry.target == target && entry.listener->id.owner == owner)
-            entry.listener->removed = true;
-    std::erase_if(entries_, [&](const Entry& entry) {
+    removeWhere([&](const Entry& entry) {
         return entry.target == target && entry.listener->id.owner == owner;
     });
 }
 
 void FrameRegistry::removeTarget(EventDispatcher* target) {
-    for (auto& entry : entries_)
-        if (entry.target == target) entry.listener->removed = true;
-    std::erase_if(entries_, [&](const Entry& entry) { return entry.target == target; });
+    removeWhere([&](const Entry& entry) { return entry.target == target; });
 }
 
 bool FrameRegistry::has(const EventDispatcher* target, const HandlerId& id) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-        return entry.target == target && entry.listener->id == id;
+        return !entry.listener->removed && entry.target == target && entry.listener->id == id;
     });
 }
 
 bool FrameRegistry::hasAny(const EventDispatcher* target) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& entry) { return entry.target == target; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+        return !entry.listener->removed && entry.target == target;
+    });
 }
 
 int FrameRegistry::count(const EventDispatcher* target) const {
-    return static_cast<int>(
-        std::count_if(entries_.begin(), entries_.end(),
-                      [&](const Entry& entry) { return entry.target == target; }));
+    return static_cast<int>(std::count_if(
+        entries_.begin(), entries_.end(),
+        [&](const Entry& entry) { return !entry.listener->removed && entry.target == target; }));
+}
+
+int FrameRegistry::size() const {
+    return static_cast<int>(entries_.size()) - marked_;
 }
 
 void FrameRegistry::broadcast() {
-    // Snapshot first: listeners added now start with the next frame, removed ones are skipped.
-    std::vector<Entry> snapshot = entries_;
-    for (const Entry& entry : snapshot) {
-        if (entry.listener->removed) continue;
-        auto keep = entry.target->weak_from_this().lock();
+    if (broadcasting_) return;
+    broadcasting_ = true;
+    // Entries stay where they are during the walk (removals only mark them), and additions go
+    // after the ones counted here.
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Listener* listener = entries_[i].listener.get();
+        if (listener->removed) continue;
+        EventDispatcher* target = entries_[i].target;
+        // A listener may drop the last hold on its own target.
+        auto keep = target->weak_from_this().lock();
         Event event(Event::FRAME);
-        event.target_ = event.currentTarget_ = entry.target;
+        event.target_ = event.currentTarget_ = target;
         event.phase_ = EventPhase::AtTarget;
-        callListeners({entry.listener}, event);
+        callListener(*listener, event);
+    }
+    broadcasting_ = false;
+    if (marked_ > 0) {
+        std::erase_if(entries_, [](const Entry& entry) { return entry.listener->removed; });
+        marked_ = 0;
     }
 }
 

@@ -18,9 +18,10 @@ class FrameRegistry {
     bool has(const EventDispatcher* target, const HandlerId& id) const;
     bool hasAny(const EventDispatcher* target) const;
     int count(const EventDispatcher* target) const;
-    int size() const { return static_cast<int>(entries_.size()); }
+    int size() const;
 
-    // Sends one frame event to every listener registered before this call.
+    // Sends one frame event to every listener registered before this call. Listeners added
+    // meanwhile start with the next frame; removed ones are not called.
     void broadcast();
 
   private:
@@ -28,7 +29,13 @@ class FrameRegistry {
         EventDispatcher* target;
         std::shared_ptr<Listener> listener;
     };
+    // Marks the entries removed; they leave the list at once, or after a broadcast that runs.
+    template <class Match>
+    void removeWhere(Match match);
+
     std::vector<Entry> entries_;
+    bool broadcasting_ = false;
+    int marked_ = 0;  // entries marked removed that are still in the list
 };
 
 }  // namespace rt

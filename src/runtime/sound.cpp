@@ -96,9 +96,15 @@ void SoundMixer::stopAll() {
 }
 
 void SoundMixer::advance(double seconds) {
+    bool anyEnds = false;
+    for (auto& channel : channels_) {
+        channel->remaining_ -= seconds;
+        if (channel->remaining_ <= 1e-9) anyEnds = true;
+    }
+    // Most slots end nothing; ending calls out to the backend, so it walks a copy.
+    if (!anyEnds) return;
     auto playing = channels_;
     for (auto& channel : playing) {
-        channel->remaining_ -= seconds;
         if (channel->remaining_ > 1e-9) continue;
         channel->playing_ = false;
         backend_->ended(channel->id_);

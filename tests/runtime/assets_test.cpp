@@ -113,7 +113,7 @@ TEST_F(DisplayTest, DottedLookupWalksNamedChildren) {
         "lang": {"frames": 17, "stop": "all"},
         "btn_setngs": {"children": [{"name": "lang", "symbol": "lang"}]},
         "menu": {"children": [{"name": "btn_setngs", "symbol": "btn_setngs"}]}}})");
-    auto menu = rt::Clip::create("menu");
+    auto menu = rt::Clip::create(context().clips(), "menu");
     EXPECT_NE(menu->find<rt::Clip>("btn_setngs.lang"), nullptr);
     EXPECT_EQ(menu->lookup("btn_setngs.missing"), nullptr);
     EXPECT_EQ(menu->lookup("missing.lang"), nullptr);

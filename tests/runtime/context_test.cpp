@@ -18,7 +18,7 @@ TEST_F(ContextTest, ASlotDeliversQueuedHappeningsBeforeTheFrame) {
     addAssets(R"({"symbols": {"a": {"frames": 3, "actions": {"2": ["seen"]}}}})");
     std::vector<std::string> log;
     context().frameActions().set("seen", [&](rt::Clip&) { log.push_back("clip"); });
-    stage().addChild(rt::Clip::create("a"));
+    stage().addChild(rt::Clip::create(context().clips(), "a"));
     auto listener = std::make_shared<rt::EventDispatcher>();
     int owner = 0;
     listener->listen(rt::Event::FRAME, &owner, [&](rt::Event&) { log.push_back("frame"); });

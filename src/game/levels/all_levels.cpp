@@ -19,7 +19,7 @@ bool validKeyIndex(int index) {
 }  // namespace
 
 AllLevels::AllLevels(rt::Container& container, std::string_view symbol)
-    : _sprite(rt::Clip::create(symbol)),
+    : _sprite(rt::Clip::create(rt::Context::current().clips(), symbol)),
       container_(std::static_pointer_cast<rt::Container>(container.shared())) {
     container.addChild(_sprite);
     fitToStage();

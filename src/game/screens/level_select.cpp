@@ -6,6 +6,7 @@
 #include "game/screens/screen_controls.h"
 #include "game/state/all_events.h"
 #include "game/state/phisic_constants.h"
+#include "runtime/context.h"
 
 namespace game {
 
@@ -100,7 +101,7 @@ bool LevelSelect::buttonLive(int i) const {
 void LevelSelect::SELECT_LEVEL_MENU(int position) {
     // A view that still shows goes first, so that one build never leaves two.
     removeView();
-    select_ = rt::Clip::create("menu_selectlevel");
+    select_ = rt::Clip::create(rt::Context::current().clips(), "menu_selectlevel");
     layer_.addChild(select_);
     select_->gotoAndStop(PC::RAZRESHENIE_EKRANA);
     showScore();
@@ -158,7 +159,7 @@ double LevelSelect::pageScale() const {
 }
 
 std::shared_ptr<rt::Clip> LevelSelect::makePage(int page, double x) {
-    auto clip = rt::Clip::create("levels1");
+    auto clip = rt::Clip::create(rt::Context::current().clips(), "levels1");
     clip->x = x;
     clip->y = Y_LEV;
     // The page keeps its place on every stage and grows with the larger ones.

@@ -8,6 +8,7 @@
 #include "game/state/all_constants.h"
 #include "game/state/all_events.h"
 #include "game/state/phisic_constants.h"
+#include "runtime/context.h"
 
 namespace game {
 
@@ -83,7 +84,7 @@ MainMenu::~MainMenu() {
 void MainMenu::MAIN_SCREEN() {
     if (select_.IS_SELECT_MENU()) select_.destroy();
     removeMainScreen();
-    table_ = rt::Clip::create("menu_main");
+    table_ = rt::Clip::create(rt::Context::current().clips(), "menu_main");
     layer_.addChild(table_);
     table_->gotoAndStop(PC::RAZRESHENIE_EKRANA);
     if (auto* start = clipAt(table_.get(), "startgame"))

@@ -6,6 +6,7 @@
 #include "game/state/all_events.h"
 #include "game/state/phisic_constants.h"
 #include "game/state/zvuki.h"
+#include "runtime/context.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void NadpisiNaUrovne::VOSSTANOVLENIE_MENU() {
     destroy();
     closing_ = false;
 
-    menu = rt::Clip::create(SYMBOL);
+    menu = rt::Clip::create(rt::Context::current().clips(), SYMBOL);
     layer_->addChild(menu);
     menu->gotoAndStop(PC::RAZRESHENIE_EKRANA);
 

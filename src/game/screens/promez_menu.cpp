@@ -87,7 +87,7 @@ void PromezMenu::vosstanovleniePROMEZ(bool win) {
         Zvuki::PLAY_PROMO(LOSS_SOUND);
     }
 
-    table_ = rt::Clip::create(symbol);
+    table_ = rt::Clip::create(rt::Context::current().clips(), symbol);
     table_->x = (rt::Context::current().stage().width() - TABLE_WIDTH) / 2;
     table_->y = BAR_HEIGHT;
     // The panel takes its frame before its controls are wired, so that each control wired

@@ -1,10 +1,12 @@
 #include "game/screens/screen_fade.h"
 
+#include "runtime/context.h"
+
 namespace game {
 
 void ScreenFade::lay(rt::Container& layer, const char* symbol) {
     remove();
-    clip_ = rt::Clip::create(symbol);
+    clip_ = rt::Clip::create(rt::Context::current().clips(), symbol);
     layer.addChild(clip_);
 }
 

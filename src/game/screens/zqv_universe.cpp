@@ -46,7 +46,7 @@ ZQV_Universe::ZQV_Universe(rt::Container& topLayer, std::shared_ptr<UniverseServ
     rt::Stage& stage = rt::Context::current().stage();
     block_ = std::make_shared<rt::Zone>(rt::Rect{0, 0, stage.width(), stage.height()}, BLOCK);
     layer_.addChild(block_);
-    _mc = rt::Clip::create("zqv_universe");
+    _mc = rt::Clip::create(rt::Context::current().clips(), "zqv_universe");
     layer_.addChild(_mc);
     _mc->gotoAndStop(PC::RAZRESHENIE_EKRANA);
     _mc->visible = false;

@@ -125,7 +125,7 @@ void resetShellStatics() {
 void game67::LOGO_SHILIA() {
     const rt::Symbol* symbol = runtime().assets().symbol("splash_android");
     if (symbol != nullptr) {
-        ORBO_LOGO = rt::Clip::create(*symbol);
+        ORBO_LOGO = rt::Clip::create(runtime().clips(), *symbol);
     } else {
         // A library without the splash still waits for consent, over an empty clip.
         static const rt::Symbol blank = [] {
@@ -136,7 +136,7 @@ void game67::LOGO_SHILIA() {
             return s;
         }();
         runtime().trace().error("no symbol \"splash_android\" in the asset library");
-        ORBO_LOGO = rt::Clip::create(blank);
+        ORBO_LOGO = rt::Clip::create(runtime().clips(), blank);
     }
     _camera->addChild(ORBO_LOGO);
     ORBO_LOGO->listen(rt::Event::FRAME, this, &game67::renderOrbo);

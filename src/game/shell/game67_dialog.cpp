@@ -53,7 +53,7 @@ void game67::OBNULENIE_SCREEN(int frame) {
                               "\" in the asset library");
         return;
     }
-    NAGA = rt::Clip::create(*symbol);
+    NAGA = rt::Clip::create(context.clips(), *symbol);
     // The dialog is drawn for the smallest stage; it sits in the middle of the one we have.
     NAGA->x = (context.stage().width() - symbol->width) / 2;
     NAGA->y = (context.stage().height() - symbol->height) / 2;

@@ -137,7 +137,7 @@ TEST_F(RendererTest, TextFieldsAndClipWordsAreDrawn) {
     field->color = 0xcc0000;
     addAssets(R"({"symbols": {"btn": {"size": [200, 80], "box": [0, 0, 200, 80], "color": "#222222",
                                       "textColor": "#ffffff", "labels": ["Go"]}}})");
-    auto clip = rt::Clip::create("btn");
+    auto clip = rt::Clip::create(context().clips(), "btn");
     clip->x = 800;
     clip->y = 300;
     stage().addChild(clip);

@@ -46,7 +46,7 @@ TEST_F(LocalisedClipsTest, ANewTextClipShowsTheCurrentLanguage) {
     for (int language : {0, 1, 8, 11, 15}) {
         PhisicConstants::LANGUAGE_GAME = language;
         for (const rt::Symbol* symbol : languageSymbols(context().assets())) {
-            auto clip = rt::Clip::create(*symbol);
+            auto clip = rt::Clip::create(context().clips(), *symbol);
             EXPECT_EQ(clip->currentFrame(), language + 1) << symbol->name;
             EXPECT_FALSE(clip->isPlaying());
         }
@@ -55,7 +55,7 @@ TEST_F(LocalisedClipsTest, ANewTextClipShowsTheCurrentLanguage) {
 }
 
 TEST_F(LocalisedClipsTest, RelocalisingAShownClipFollowsTheLanguage) {
-    auto clip = rt::Clip::create("termsofuse_txt");
+    auto clip = rt::Clip::create(context().clips(), "termsofuse_txt");
     ASSERT_EQ(clip->currentFrame(), 1);
     PhisicConstants::LANGUAGE_GAME = 7;
     EXPECT_EQ(clip->currentFrame(), 1) << "a shown clip keeps its frame until re-localised";
@@ -68,7 +68,7 @@ TEST_F(LocalisedClipsTest, RelocalisingAShownClipFollowsTheLanguage) {
 }
 
 TEST_F(LocalisedClipsTest, LanguagePicturesGoStraightToTheirFrame) {
-    auto lang = rt::Clip::create("lang_btn");
+    auto lang = rt::Clip::create(context().clips(), "lang_btn");
     PhisicConstants::LANGUAGE_GAME = 15;
     game::showLanguageFrame(lang.get());
     EXPECT_EQ(lang->currentFrame(), 16);
@@ -77,9 +77,9 @@ TEST_F(LocalisedClipsTest, LanguagePicturesGoStraightToTheirFrame) {
 
 TEST_F(LocalisedClipsTest, PlatformIconsShowTheAndroidFormOnAndroidOnly) {
     PhisicConstants::IS_IOS = false;
-    EXPECT_EQ(rt::Clip::create("btn_main_scores_icon3_21")->currentFrame(), 2);
+    EXPECT_EQ(rt::Clip::create(context().clips(), "btn_main_scores_icon3_21")->currentFrame(), 2);
     PhisicConstants::IS_IOS = true;
-    EXPECT_EQ(rt::Clip::create("btn_main_scores_icon3_21")->currentFrame(), 1);
+    EXPECT_EQ(rt::Clip::create(context().clips(), "btn_main_scores_icon3_21")->currentFrame(), 1);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class PromoTilesTest : public screens_test::ScreensFixture {
 };
 
 TEST_F(PromoTilesTest, ShowsLoadingUntilTheEntryHasALabel) {
-    auto tile = rt::Clip::create("tile_promo");
+    auto tile = rt::Clip::create(context().clips(), "tile_promo");
     EXPECT_FALSE(game::fillPromoTile(tile.get(), {}));
     EXPECT_EQ(label(*tile), "Loading...");
     EXPECT_FALSE(game::fillPromoTile(tile.get(), {std::string("Puzzle Park"), nullptr}));
@@ -28,8 +28,8 @@ TEST_F(PromoTilesTest, ShowsLoadingUntilTheEntryHasALabel) {
 
 TEST_F(PromoTilesTest, PlacesAnIconOnceAndTakesItFromTheTileThatHeldIt) {
     auto icon = std::make_shared<rt::Container>("MoreAppsBitmap1");
-    auto oldTile = rt::Clip::create("tile_promo");
-    auto newTile = rt::Clip::create("tile_promo");
+    auto oldTile = rt::Clip::create(context().clips(), "tile_promo");
+    auto newTile = rt::Clip::create(context().clips(), "tile_promo");
     game::PromoEntry entry{std::string("Puzzle Park"), icon};
 
     EXPECT_TRUE(game::fillPromoTile(oldTile.get(), entry));

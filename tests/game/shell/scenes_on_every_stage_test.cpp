@@ -58,7 +58,7 @@ class ScenesOnEveryStage : public state_test::StateFixture,
 
     // The foot of the in-level bar, during play and beside the between-levels screen.
     double barBottom() {
-        auto bar = rt::Clip::create("menu_game");
+        auto bar = rt::Clip::create(context().clips(), "menu_game");
         stage().addChild(bar);
         double bottom = 0;
         for (int frame :

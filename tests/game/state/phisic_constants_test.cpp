@@ -238,8 +238,8 @@ TEST_F(PhisicConstantsTest, StateNamesEveryFieldAsTheCodeDoes) {
 TEST_F(PhisicConstantsTest, LanguageAndPlatformFrames) {
     addAssets(
         R"({"symbols": {"txt": {"frames": 17, "stop": "all"}, "icon": {"frames": 2, "stop": "all"}}})");
-    auto text = rt::Clip::create("txt");
-    auto icon = rt::Clip::create("icon");
+    auto text = rt::Clip::create(context().clips(), "txt");
+    auto icon = rt::Clip::create(context().clips(), "icon");
     PhisicConstants::LANGUAGE_GAME = 15;
     PhisicConstants::CHANGE_LANG(*text);
     EXPECT_EQ(text->currentFrame(), 16);
