@@ -94,7 +94,7 @@ rt::DisplayObject* findFirst(const rt::Container& container, const std::string& 
     const auto& children = container.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if ((*it)->name() == name) return it->get();
-        if (auto* inner = dynamic_cast<const rt::Container*>(it->get()))
+        if (auto* inner = (*it)->asContainer())
             if (auto* found = findFirst(*inner, name)) return found;
     }
     return nullptr;
@@ -108,8 +108,21 @@ rt::DisplayObject* Driver::resolve(const std::string& path) {
     std::string rest = first.size() < path.size() ? path.substr(first.size() + 1) : "";
     rt::DisplayObject* node = first == "stage" ? &stage : findFirst(stage, first);
     if (node == nullptr || rest.empty()) return node;
-    auto* container = dynamic_cast<rt::Container*>(node);
+    auto* container = node->asContainer();
     return container != nullptr ? container->lookup(rest) : nullptr;
+}
+
+}  // namespace app
+
+namespace app {
+
+rt::DisplayObject* ResolvedPath::node() {
+    // A node the path named stays valid while the tree is unchanged: leaving it changes it.
+    if (version_ != rt::treeVersion()) {
+        node_ = driver_.resolve(path_);
+        version_ = rt::treeVersion();
+    }
+    return node_;
 }
 
 }  // namespace app

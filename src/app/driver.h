@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -48,6 +50,19 @@ class Driver {
     std::ostream& out_;
     std::map<std::string, Command> commands_;
     bool quitting_ = false;
+};
+
+// A PATH for a wait that asks every slot: resolved again only when the tree changed since.
+class ResolvedPath {
+  public:
+    ResolvedPath(Driver& driver, std::string path) : driver_(driver), path_(std::move(path)) {}
+    rt::DisplayObject* node();
+
+  private:
+    Driver& driver_;
+    std::string path_;
+    std::optional<std::uint64_t> version_;  // the tree's when it was resolved
+    rt::DisplayObject* node_ = nullptr;
 };
 
 // The command groups; each adds its commands to the driver.

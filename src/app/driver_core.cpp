@@ -7,11 +7,12 @@ namespace {
 
 std::string nodeLine(const rt::DisplayObject& node) {
     std::string line = node.name() + " " + rt::kindName(node.kind());
-    if (auto* clip = dynamic_cast<const rt::Clip*>(&node)) {
-        line += " symbol=" + clip->symbolName();
-        line += " frame=" + std::to_string(clip->currentFrame()) + "/" +
-                std::to_string(clip->totalFrames());
-        line += clip->isPlaying() ? " playing=1" : " playing=0";
+    if (node.kind() == rt::NodeKind::Clip) {
+        const auto& clip = static_cast<const rt::Clip&>(node);
+        line += " symbol=" + clip.symbolName();
+        line += " frame=" + std::to_string(clip.currentFrame()) + "/" +
+                std::to_string(clip.totalFrames());
+        line += clip.isPlaying() ? " playing=1" : " playing=0";
     } else {
         line += " symbol=- frame=- playing=-";
     }
@@ -26,7 +27,7 @@ std::string nodeLine(const rt::DisplayObject& node) {
 void dumpTree(Driver& driver, const rt::DisplayObject& node, int depth, long levels = -1) {
     driver.print(std::string(static_cast<std::size_t>(depth) * 2, ' ') + nodeLine(node));
     if (levels == 0) return;
-    if (auto* container = dynamic_cast<const rt::Container*>(&node))
+    if (auto* container = node.asContainer())
         for (const auto& child : container->children())
             dumpTree(driver, *child, depth + 1, levels - 1);
 }
@@ -42,8 +43,8 @@ void tick(Driver& driver, const Driver::Args& args) {
         driver.slot();
 }
 
-bool shown(Driver& driver, const std::string& path) {
-    rt::DisplayObject* node = driver.resolve(path);
+bool shown(ResolvedPath& path) {
+    rt::DisplayObject* node = path.node();
     return node != nullptr && node->visibleOnStage();
 }
 
@@ -57,8 +58,8 @@ void until(Driver& driver, const Driver::Args& args) {
     if (args.empty()) return driver.error("until needs a PATH");
     auto max = maxSlots(driver, args);
     if (!max) return;
-    const std::string path = args[0];
-    driver.runUntil([&] { return shown(driver, path); }, *max, path);
+    ResolvedPath path(driver, args[0]);
+    driver.runUntil([&] { return shown(path); }, *max, args[0]);
 }
 
 // The node leaving the stage or hiding is the expected result: still there is an error.
@@ -66,11 +67,11 @@ void gone(Driver& driver, const Driver::Args& args) {
     if (args.empty()) return driver.error("gone needs a PATH");
     auto max = maxSlots(driver, args);
     if (!max) return;
-    const std::string path = args[0];
-    if (auto n = driver.slotsUntil([&] { return !shown(driver, path); }, *max))
+    ResolvedPath path(driver, args[0]);
+    if (auto n = driver.slotsUntil([&] { return !shown(path); }, *max))
         driver.print("ok " + std::to_string(*n));
     else
-        driver.error("still " + path);
+        driver.error("still " + args[0]);
 }
 
 void tree(Driver& driver, const Driver::Args& args) {
@@ -101,7 +102,8 @@ void state(Driver& driver, const Driver::Args& args) {
     std::string line = "{";
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (!all.contains(args[i])) return driver.error("no state key " + args[i]);
-        line += (i ? "," : "") + nlohmann::json(args[i]).dump() + ":" + all[args[i]].dump();
+        if (i > 0) line += ',';
+        line += nlohmann::json(args[i]).dump() + ":" + all[args[i]].dump();
     }
     driver.print(line + "}");
 }

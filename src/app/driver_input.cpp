@@ -34,7 +34,7 @@ bool isCount(const std::string& text) {
 
 bool reaches(const rt::DisplayObject& hit, const rt::DisplayObject& node) {
     if (&hit == &node) return true;
-    auto* container = dynamic_cast<const rt::Container*>(&node);
+    auto* container = node.asContainer();
     return container != nullptr && container->contains(&hit);
 }
 
@@ -210,29 +210,45 @@ void zoom(Driver& driver, Pointer& pointer, const Driver::Args& args) {
 }
 
 // Whether a press on the node now would reach a press listener on the way from the node it
-// hits up to the node itself.
-bool wired(Driver& driver, const std::string& path) {
-    rt::DisplayObject* node = driver.resolve(path);
-    if (node == nullptr) return false;
-    rt::Stage& stage = driver.context().stage();
-    // Only a point on the stage counts: a control still flying in from off the stage is not
-    // live yet.
-    PressPoint point = pressPoint(stage, *node);
-    if (!point.at || point.offStage) return false;
-    auto at = point.at;
-    for (rt::DisplayObject* up = &rt::pressTarget(stage, *at); up != nullptr; up = up->parent()) {
-        if (up->hasListener(rt::PointerEvent::DOWN)) return true;
-        if (up == node) break;
+// hits up to the node itself. Where the press lands is worked out again only when the layout
+// changed; the listeners on the way are looked at every time.
+class Wired {
+  public:
+    Wired(Driver& driver, const std::string& path) : driver_(driver), path_(driver, path) {}
+
+    bool operator()() {
+        rt::DisplayObject* node = path_.node();
+        if (node == nullptr) return false;
+        if (node != node_ || layout_ != rt::layoutVersion()) {
+            node_ = node;
+            layout_ = rt::layoutVersion();
+            rt::Stage& stage = driver_.context().stage();
+            // Only a point on the stage counts: a control still flying in from off the stage
+            // is not live yet.
+            PressPoint point = pressPoint(stage, *node);
+            hit_ = point.at && !point.offStage ? &rt::pressTarget(stage, *point.at) : nullptr;
+        }
+        for (rt::DisplayObject* up = hit_; up != nullptr; up = up->parent()) {
+            if (up->hasListener(rt::PointerEvent::DOWN)) return true;
+            if (up == node) break;
+        }
+        return false;
     }
-    return false;
-}
+
+  private:
+    Driver& driver_;
+    ResolvedPath path_;
+    rt::DisplayObject* node_ = nullptr;
+    std::optional<std::uint64_t> layout_;
+    rt::DisplayObject* hit_ = nullptr;  // where a press on the node lands; null: nowhere on it
+};
 
 void live(Driver& driver, const Driver::Args& args) {
     if (args.empty() || args.size() > 2) return driver.error("usage: live PATH [MAX]");
     auto max = maxSlots(driver, args, 1);
     if (!max) return;
-    const std::string path = args[0];
-    driver.runUntil([&] { return wired(driver, path); }, *max, path);
+    Wired wired(driver, args[0]);
+    driver.runUntil([&] { return wired(); }, *max, args[0]);
 }
 
 void wait(Driver& driver, const Driver::Args& args) {

@@ -22,8 +22,10 @@ std::string KeyEvent::toString() const {
 
 std::string InvokeEvent::toString() const {
     std::string args = "[";
-    for (std::size_t i = 0; i < arguments.size(); ++i)
-        args += (i ? "," : "") + rt::quoted(arguments[i]);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (i > 0) args += ',';
+        args += rt::quoted(arguments[i]);
+    }
     args += "]";
     return formatToString("InvokeEvent", {{"reason", rt::quoted(reason)}, {"arguments", args}});
 }

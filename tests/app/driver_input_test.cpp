@@ -287,6 +287,96 @@ TEST_F(DriverInputTest, GoneWaitsUntilTheNodeHidesOrLeavesAndElseIsAnError) {
     EXPECT_EQ(context().trace().errors(), 3);
 }
 
+// The waits work out what they look for again only when the display changed: every kind of
+// change made between two slots must be seen in the next one.
+struct WaitCase {
+    const char* name;
+    const char* command;  // waits on "target", which the change makes true on the third frame
+    void (*setUp)(rt::Container& stage);
+    void (*change)(rt::Container& stage);
+};
+
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+rt::DisplayObject& at(rt::Container& stage, const char* path) {
+    return *stage.lookup(path);
+}
+
+// A wired control under a cover, on its own layer.
+void coveredControl(rt::Container& stage) {
+    auto layer = make<rt::Container>("layer");
+    auto target = make<rt::Zone>(rt::Rect{700, 400, 50, 50}, "target");
+    target->listen(rt::PointerEvent::DOWN, &stage, [](rt::Event&) {});
+    layer->addChild(target);
+    layer->addChild(make<rt::Shape>(rt::Rect{650, 350, 200, 200}, 0, 1, "cover"));
+    stage.addChild(layer);
+}
+
+const WaitCase WAIT_CASES[] = {
+    {"UntilShown", "until target",
+     [](rt::Container& stage) {
+         auto layer = make<rt::Container>("layer");
+         layer->visible = false;
+         layer->addChild(make<rt::Zone>(rt::Rect{0, 0, 5, 5}, "target"));
+         stage.addChild(layer);
+     },
+     [](rt::Container& stage) { at(stage, "layer").visible = true; }},
+    {"UntilAdded", "until target", [](rt::Container&) {},
+     [](rt::Container& stage) {
+         stage.addChild(make<rt::Zone>(rt::Rect{0, 0, 5, 5}, "target"));
+     }},
+    {"UntilRenamed", "until target",
+     [](rt::Container& stage) {
+         stage.addChild(make<rt::Zone>(rt::Rect{0, 0, 5, 5}, "other"));
+     },
+     [](rt::Container& stage) { at(stage, "other").setName("target"); }},
+    {"GoneRenamed", "gone target",
+     [](rt::Container& stage) {
+         stage.addChild(make<rt::Zone>(rt::Rect{0, 0, 5, 5}, "target"));
+     },
+     [](rt::Container& stage) { at(stage, "target").setName("other"); }},
+    {"LiveCoverMoved", "live target", coveredControl,
+     [](rt::Container& stage) { at(stage, "layer.cover").x = 500; }},
+    {"LiveCoverShrunk", "live target", coveredControl,
+     [](rt::Container& stage) { at(stage, "layer.cover").scaleX = 0.1; }},
+    {"LiveCoverHidden", "live target", coveredControl,
+     [](rt::Container& stage) { at(stage, "layer.cover").visible = false; }},
+    {"LiveCoverLetsPressesThrough", "live target", coveredControl,
+     [](rt::Container& stage) { at(stage, "layer.cover").mouseEnabled = false; }},
+    {"LiveCoverRemoved", "live target", coveredControl,
+     [](rt::Container& stage) { at(stage, "layer.cover").removeFromParent(); }},
+    {"LiveControlRaised", "live target", coveredControl,
+     [](rt::Container& stage) {
+         auto* layer = stage.lookup("layer")->asContainer();
+         layer->addChild(layer->childByName("target")->shared());
+     }},
+    {"LiveHandlerAdded", "live target",
+     [](rt::Container& stage) {
+         stage.addChild(make<rt::Zone>(rt::Rect{0, 0, 50, 50}, "target"));
+     },
+     [](rt::Container& stage) {
+         at(stage, "target").listen(rt::PointerEvent::DOWN, &stage, [](rt::Event&) {});
+     }},
+};
+
+class DriverWaitTest : public DriverInputTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(DriverWaitTest, SeesAChangeInTheSlotAfterIt) {
+    const WaitCase& c = GetParam();
+    c.setUp(stage());
+    int frames = 0;
+    stage().listen(rt::Event::FRAME, this, [&](rt::Event&) {
+        if (++frames == 3) c.change(stage());
+    });
+    run(std::string(c.command) + " 10");
+    EXPECT_EQ(replies(), std::vector<std::string>{"ok 3"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, DriverWaitTest, ::testing::ValuesIn(WAIT_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DriverInputTest, WaitRunsUntilALineBeginningWithTheTextIsPrinted) {
     int frames = 0;
     stage().listen(rt::Event::FRAME, this, [&](rt::Event&) {
