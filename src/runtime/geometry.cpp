@@ -29,6 +29,8 @@ std::string formatNumber(double value) {
     std::string text = buffer;
     while (text.back() == '0')
         text.pop_back();
+    // Whole numbers too large for the first form end at the point.
+    if (text.back() == '.') text.pop_back();
     return text;
 }
 

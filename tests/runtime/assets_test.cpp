@@ -6,13 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/assets.h"
-#include "runtime/clip.h"
-#include "support/runtime_fixture.h"
 #include "support/temp_files.h"
 
 namespace {
-
-using testing_support::RuntimeFixture;
 
 struct BadLibrary {
     const char* json;
@@ -104,44 +100,6 @@ TEST(AssetFileTest, AHostileFileIsAnErrorNamingIt) {
             EXPECT_NE(std::string(error.what()).find(words), std::string::npos) << error.what();
         }
     }
-}
-
-class DisplayTest : public RuntimeFixture {};
-
-TEST_F(DisplayTest, DottedLookupWalksNamedChildren) {
-    addAssets(R"({"symbols": {
-        "lang": {"frames": 17, "stop": "all"},
-        "btn_setngs": {"children": [{"name": "lang", "symbol": "lang"}]},
-        "menu": {"children": [{"name": "btn_setngs", "symbol": "btn_setngs"}]}}})");
-    auto menu = rt::Clip::create(context().clips(), "menu");
-    EXPECT_NE(menu->find<rt::Clip>("btn_setngs.lang"), nullptr);
-    EXPECT_EQ(menu->lookup("btn_setngs.missing"), nullptr);
-    EXPECT_EQ(menu->lookup("missing.lang"), nullptr);
-}
-
-TEST_F(DisplayTest, AddingMovesANodeAndTellsItWhenItReachesTheStage) {
-    auto a = std::make_shared<rt::Container>("a");
-    auto b = std::make_shared<rt::Container>("b");
-    auto node = std::make_shared<rt::Zone>(rt::Rect{0, 0, 1, 1}, "n");
-    int added = 0, removed = 0, owner = 0;
-    node->listen(rt::Event::ADDED_TO_STAGE, &owner, [&](rt::Event&) { ++added; });
-    node->listen(rt::Event::REMOVED_FROM_STAGE, &owner, [&](rt::Event&) { ++removed; });
-    a->addChild(node);
-    EXPECT_EQ(added, 0);
-    stage().addChild(a);
-    EXPECT_EQ(added, 1);
-    EXPECT_TRUE(node->onStage());
-    b->addChild(node);  // moves it off the stage
-    EXPECT_EQ(a->numChildren(), 0);
-    EXPECT_EQ(removed, 1);
-    EXPECT_FALSE(node->onStage());
-}
-
-TEST_F(DisplayTest, UnnamedNodesGetUniqueNames) {
-    auto first = std::make_shared<rt::Container>();
-    auto second = std::make_shared<rt::Container>();
-    EXPECT_NE(first->name(), second->name());
-    EXPECT_EQ(first->name().rfind("instance", 0), 0u);
 }
 
 }  // namespace

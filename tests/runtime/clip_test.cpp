@@ -255,6 +255,29 @@ TEST_F(ClipFrameTest, TheStageCountsOnlyTheClipsThatPlayOnIt) {
     EXPECT_EQ(waiting->currentFrame(), 1);
 }
 
+// Clips need only their library: frame actions and child clips come from it, and a stage of
+// their own plays them.
+TEST(ClipLibraryTest, ClipsNeedNoContext) {
+    rt::AssetLibrary assets;
+    assets.addJson(nlohmann::json::parse(R"({"symbols": {
+        "dot": {"frames": 2, "actions": {"2": ["seen"]}},
+        "box": {"frames": 2, "stop": [2], "children": [{"name": "dot", "symbol": "dot"}]}}})"),
+                   "a.json");
+    rt::FrameActions actions;
+    std::vector<int> seen;
+    actions.set("seen", [&](rt::Clip& clip) { seen.push_back(clip.currentFrame()); });
+    rt::Stage stage(100, 100);
+    auto box = rt::Clip::create({assets, actions}, "box");
+    stage.addChild(box);
+    stage.advanceClips();
+    EXPECT_EQ(box->currentFrame(), 2);
+    auto* dot = box->find<rt::Clip>("dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->currentFrame(), 2);
+    EXPECT_EQ(seen, std::vector<int>{2});
+    stage.removeChildren();
+}
+
 // Nodes kept after their stage is gone are off any stage, and starting them is harmless.
 TEST(StageEndTest, NodesThatOutliveTheStageAreOffIt) {
     rt::AssetLibrary assets;

@@ -79,7 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, AspectClassTest,
     ::testing::Values(AspectCase{1024, 768, 1, 1024, 768}, AspectCase{960, 640, 2, 960, 640},
                       AspectCase{1280, 800, 3, 1280, 800}, AspectCase{800, 480, 4, 800, 480},
-                      AspectCase{1280, 720, 5, 1280, 720}, AspectCase{1920, 1080, 5, 1280, 720}),
+                      AspectCase{1280, 720, 5, 1280, 720}, AspectCase{1920, 1080, 5, 1280, 720},
+                      AspectCase{1136, 800, 6, 1136, 800}, AspectCase{800, 1280, 3, 1280, 800},
+                      // the edges of the bands, in hundredths of the longer side over the other
+                      AspectCase{1470, 1000, 1, 1024, 768}, AspectCase{1480, 1000, 2, 960, 640},
+                      AspectCase{2050, 1000, 5, 1280, 720}, AspectCase{2060, 1000, 1, 1024, 768},
+                      AspectCase{0, 0, 1, 1024, 768}),
     [](const auto& info) {
         return std::to_string(static_cast<int>(info.param.w)) + "x" +
                std::to_string(static_cast<int>(info.param.h));

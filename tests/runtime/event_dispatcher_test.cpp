@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "runtime/display.h"
 #include "runtime/event_dispatcher.h"
+#include "runtime/trace.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -168,6 +171,28 @@ TEST_F(EventDispatcherTest, ListenersOfADestroyedOwnerAreNotCalled) {
     rt::Event event("x");
     target->dispatch(event);
     EXPECT_EQ(calls, 0);
+}
+
+// Without a context: hooks of the test's own take the traced events and the errors.
+TEST(EventDispatcherHooksTest, TracedEventsAndUncaughtErrorsGoWhereTheHooksSay) {
+    std::ostringstream lines;
+    rt::Trace trace;
+    trace.setOutput(&lines);
+    rt::DispatchHooks previous = rt::EventDispatcher::installHooks({nullptr, &trace});
+    struct Traced : rt::Event {
+        Traced() : rt::Event("Traced") {}
+        bool traced() const override { return true; }
+    };
+    auto target = std::make_shared<rt::EventDispatcher>();
+    int owner = 0, after = 0;
+    target->listen("Traced", &owner, [](rt::Event&) { throw std::runtime_error("boom"); });
+    target->listen("Traced", &owner, [&](rt::Event&) { ++after; });
+    Traced event;
+    target->dispatch(event);
+    rt::EventDispatcher::installHooks(previous);
+    EXPECT_EQ(lines.str(), "event Traced\nerror uncaught boom\n");
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(trace.errors(), 1);
 }
 
 TEST_F(EventDispatcherTest, TextForm) {
