@@ -20,7 +20,8 @@ enum class NodeKind { Container, Clip, Text, Shape, Zone, Picture, Bitmap, Stage
 const char* kindName(NodeKind kind);
 
 // Counts that grow with changes of the display, so that whoever worked something out from it
-// can tell whether it still holds without looking again (the driver's waits do).
+// can tell whether it still holds without looking again (the driver's waits do). They only
+// grow, in every tree at once: a reader keeps the value it saw and compares, nothing resets.
 namespace display_changes {
 inline std::uint64_t tree = 0;    // a node added, removed, moved or renamed
 inline std::uint64_t layout = 0;  // that, or a node's place, scale, visibility or mouse flags
@@ -38,7 +39,8 @@ inline std::uint64_t layoutVersion() {
 template <class T>
 class LayoutValue {
   public:
-    LayoutValue(T value = T{}) : value_(value) {}  // NOLINT: reads and writes as a plain T
+    // Not explicit, nor the conversion below: it reads and writes as a plain T.
+    LayoutValue(T value = T{}) : value_(value) {}
     LayoutValue(const LayoutValue&) = default;
     LayoutValue& operator=(const LayoutValue& other) { return *this = other.value_; }
     LayoutValue& operator=(T value) {
@@ -52,7 +54,7 @@ class LayoutValue {
     LayoutValue& operator-=(T by) { return *this = value_ - by; }
     LayoutValue& operator*=(T by) { return *this = value_ * by; }
     LayoutValue& operator/=(T by) { return *this = value_ / by; }
-    operator T() const { return value_; }  // NOLINT
+    operator T() const { return value_; }
     T get() const { return value_; }
 
   private:
