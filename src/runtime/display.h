@@ -39,8 +39,9 @@ inline std::uint64_t layoutVersion() {
 template <class T>
 class LayoutValue {
   public:
-    // Not explicit, nor the conversion below: it reads and writes as a plain T.
-    LayoutValue(T value = T{}) : value_(value) {}
+    // Made explicitly, so that a mix with a plain T (a ? b : c) is a plain T; the conversion
+    // below is implicit, so that it reads as one.
+    explicit LayoutValue(T value = T{}) : value_(value) {}
     LayoutValue(const LayoutValue&) = default;
     LayoutValue& operator=(const LayoutValue& other) { return *this = other.value_; }
     LayoutValue& operator=(T value) {
@@ -106,13 +107,13 @@ class DisplayObject : public EventDispatcher {
     static void restartGeneratedNames(std::uint64_t count = 0);
     static std::uint64_t generatedNames();
 
-    LayoutValue<double> x = 0;
-    LayoutValue<double> y = 0;
-    LayoutValue<double> scaleX = 1;
-    LayoutValue<double> scaleY = 1;
+    LayoutValue<double> x{0};
+    LayoutValue<double> y{0};
+    LayoutValue<double> scaleX{1};
+    LayoutValue<double> scaleY{1};
     double alpha = 1;
-    LayoutValue<bool> visible = true;
-    LayoutValue<bool> mouseEnabled = true;
+    LayoutValue<bool> visible{true};
+    LayoutValue<bool> mouseEnabled{true};
     bool buttonMode = false;  // shows the hand cursor over it
 
   protected:
@@ -163,7 +164,7 @@ class Container : public DisplayObject {
     }
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
 
-    LayoutValue<bool> mouseChildren = true;
+    LayoutValue<bool> mouseChildren{true};
 
   protected:
     // Where the node goes when the clip timeline inserts it.
