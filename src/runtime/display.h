@@ -292,7 +292,9 @@ class Bitmap : public DisplayObject {
         : DisplayObject(std::move(name)), data(std::move(data)) {}
     NodeKind kind() const override { return NodeKind::Bitmap; }
     std::optional<Rect> contentRect() const override;
-    const std::shared_ptr<const BitmapData> data;
+    // Its size decides where presses land, yet a new picture does not count as a layout change
+    // (see layoutVersion): one of another size belongs in a new bitmap.
+    std::shared_ptr<const BitmapData> data;
     bool smoothing = false;
 };
 

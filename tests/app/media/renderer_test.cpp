@@ -290,7 +290,7 @@ TEST_F(RendererTest, APictureIsPreparedAnewOnlyWhenWhatItShowsChanges) {
     auto* words = add<rt::TextField>(stage(), rt::Rect{100, 100, 300, 60});
     words->text = "first";
     auto* group = add<rt::Container>(stage());
-    auto clip = rt::Clip::create("sign");
+    auto clip = rt::Clip::create(context().clips(), "sign");
     stage().addChild(clip);
     auto data = std::make_shared<rt::BitmapData>();
     data->width = data->height = 1;
