@@ -105,7 +105,7 @@ void Renderer::addNode(const rt::DisplayObject& node, const Transform& parent) {
         case rt::NodeKind::Picture: {
             const auto& picture = static_cast<const rt::Picture&>(node);
             TextStyle style;
-            style.size = std::clamp(picture.rect.height * 0.3, 12.0, 28.0);
+            style.size = pictureTextSize(picture.rect);
             style.align = rt::TextAlign::Centre;
             style.middle = true;
             style.color = contrastingText(picture.color);
@@ -129,16 +129,16 @@ void Renderer::addNode(const rt::DisplayObject& node, const Transform& parent) {
                 const std::string* drawing = symbol.drawingAt(clip.currentFrame());
                 if (drawing == nullptr || !addDrawing(*drawing, *symbol.box, t))
                     addLabelledBox(*symbol.box, symbol.color, nullptr, style, t);
-                if (label != nullptr && !label->empty()) addText(*label, *symbol.box, t, style);
-            } else if (label != nullptr && !label->empty()) {
-                // Words without a drawing of their own (hint words) take the symbol's area.
-                rt::Rect area{0, 0, symbol.width, symbol.height};
-                if (area.empty()) {
-                    area = {0, 0, 0, 0};
+            }
+            if (label != nullptr && !label->empty()) {
+                // Words without a drawing of their own (hint words) take the symbol's area;
+                // without one they run from its origin.
+                std::optional<rt::Rect> box = symbolTextBox(symbol);
+                if (!box) {
                     style.align = rt::TextAlign::Left;
                     style.middle = false;
                 }
-                addText(*label, area, t, style);
+                addText(*label, box.value_or(rt::Rect{}), t, style);
             }
             break;
         }
@@ -184,43 +184,114 @@ const Renderer::CachedText* Renderer::textTexture(const TextKeyView& key) {
         it->second.usedAt = frame_;
         return &it->second;
     }
-    TTF_Font* font = fonts_.font(key.pixels, key.bold);
-    static constexpr int aligns[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                     TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(font, aligns[static_cast<int>(key.align)]);
-    std::string text(key.text);
-    SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), toSdl(key.color, 1),
-                                                         static_cast<Uint32>(key.wrap)));
+    auto units = [](std::int64_t sixtyfourths) { return static_cast<double>(sixtyfourths) / 64; };
+    double size = units(key.size);
+    TextLayout layout =
+        layoutText(fonts_, key.text, size, key.bold, units(key.width), units(key.height));
+    // Words shrunk to fit are drawn smaller by as much.
+    int pixels = std::max(1, static_cast<int>(std::floor(key.pixels * layout.size / size + 1e-3)));
+    SurfaceHandle surface = drawLines(layout, pixels, key.bold, key.color, key.align);
     if (!surface) return nullptr;
     TextureHandle texture(SDL_CreateTextureFromSurface(target_, surface.get()));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    CachedText entry{std::move(texture), surface->w, surface->h, ++serials_, frame_};
-    TextKey owned{std::move(text), key.pixels, key.color, key.bold, key.align, key.wrap};
+    CachedText entry{std::move(texture), surface->w, surface->h, ++serials_, frame_, layout.margin};
+    TextKey owned{std::string(key.text),
+                  key.pixels,
+                  key.color,
+                  key.bold,
+                  key.align,
+                  key.size,
+                  key.width,
+                  key.height};
     return &texts_.emplace(std::move(owned), std::move(entry)).first->second;
+}
+
+SurfaceHandle Renderer::drawLines(const TextLayout& layout, int pixels, bool bold,
+                                  std::uint32_t color, rt::TextAlign align) {
+    struct Piece {
+        SurfaceHandle surface;
+        int ascent = 0;
+    };
+    std::vector<std::vector<Piece>> lines(layout.lines.size());
+    std::vector<int> widths(layout.lines.size(), 0);
+    std::string part;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const std::string& line = layout.lines[i];
+        for (const TextRun& run : splitRuns(fonts_, line, bold)) {
+            part.assign(line, run.begin, run.end - run.begin);
+            TTF_Font* font = fonts_.font(pixels, bold, run.face);
+            SurfaceHandle drawn(TTF_RenderUTF8_Blended(font, part.c_str(), toSdl(color, 1)));
+            if (!drawn) continue;
+            widths[i] += drawn->w;
+            lines[i].push_back({std::move(drawn), TTF_FontAscent(font)});
+        }
+    }
+    // One run on one line is the picture itself.
+    if (lines.size() == 1 && lines[0].size() == 1) return std::move(lines[0][0].surface);
+    LineMetrics metrics = lineMetrics(fonts_, pixels, bold, layout.wide);
+    int width = std::max(1, *std::max_element(widths.begin(), widths.end()));
+    int height =
+        static_cast<int>(lines.size() - 1) * metrics.skip + metrics.ascent - metrics.descent;
+    SurfaceHandle block(SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, height), 32,
+                                                       SDL_PIXELFORMAT_ARGB8888));
+    if (!block) return nullptr;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        int x = 0;
+        if (align == rt::TextAlign::Centre) x = (width - widths[i]) / 2;
+        if (align == rt::TextAlign::Right) x = width - widths[i];
+        int baseline = static_cast<int>(i) * metrics.skip + metrics.ascent;
+        for (Piece& piece : lines[i]) {
+            // Copied as they are: the block is clear, and blending would darken the edges.
+            SDL_SetSurfaceBlendMode(piece.surface.get(), SDL_BLENDMODE_NONE);
+            SDL_Rect at{x, baseline - piece.ascent, 0, 0};
+            SDL_BlitSurface(piece.surface.get(), nullptr, block.get(), &at);
+            x += piece.surface->w;
+        }
+    }
+    return block;
 }
 
 void Renderer::addText(const std::string& text, const rt::Rect& rect, const Transform& t,
                        const TextStyle& style) {
     if (text.empty() || t.alpha <= 0) return;
     double scale = std::abs(t.sy);
-    int pixels = static_cast<int>(std::lround(style.size * scale));
-    if (pixels < MIN_TEXT_PIXELS) return;
-    pixels = std::min(pixels, MAX_TEXT_PIXELS);
+    // Rounded down: words laid out at their size still fit at this one (a size rounded up
+    // draws them wider than their box was measured for).
+    double size = std::min(style.size, MAX_TEXT_PIXELS / scale);
+    double drawn = std::floor(size * scale + 1e-3);
+    if (!(drawn >= MIN_TEXT_PIXELS)) return;  // too small to read, or no number
+    int pixels = static_cast<int>(drawn);
     SDL_FRect box = toTarget(rect, t.x, t.y, t.sx, t.sy);
     if (rect.width > 0 && rect.height > 0 && outside(box, targetWidth_, targetHeight_)) return;
-    int wrap = rect.width > 0 ? std::max(1, static_cast<int>(box.w)) : 0;
+    // Sizes past any screen's (or not numbers at all) are cut to one.
+    auto sixtyfourths = [](double units) {
+        return static_cast<std::int64_t>(units > 0 ? std::llround(std::min(units, 1e6) * 64) : 0);
+    };
     const CachedText* cached =
-        textTexture({text, pixels, style.color, style.bold, style.align, wrap});
+        textTexture({text, pixels, style.color, style.bold, style.align, sixtyfourths(size),
+                     sixtyfourths(rect.width), sixtyfourths(rect.height)});
     if (cached == nullptr) return;
     float w = static_cast<float>(cached->width), h = static_cast<float>(cached->height);
-    float x = box.x;
+    float margin = static_cast<float>(cached->margin * std::abs(t.sx));
+    float room = box.w - 2 * margin;
+    // The lines were laid out in the node's own units; drawn at another size they may come out
+    // a little wider. Into the margin is fine, past the box they are fitted.
+    bool fitted = rect.width > 0 && room > 0 && w > box.w;
+    if (fitted) {
+        h *= room / w;
+        w = room;
+    }
+    float x = box.x + margin;
     if (style.align == rt::TextAlign::Centre) x = box.x + (box.w - w) / 2;
-    if (style.align == rt::TextAlign::Right) x = box.x + box.w - w;
+    if (style.align == rt::TextAlign::Right) x = box.x + box.w - margin - w;
+    // Words that reach into the margin stay inside the box all the same.
+    if (rect.width > 0) x = std::clamp(x, box.x, std::max(box.x, box.x + box.w - w));
     float y = style.middle ? box.y + (box.h - h) / 2 : box.y;
     Step step;
     step.kind = Step::Kind::Copy;
     step.a = alphaByte(t.alpha);
+    step.linear = fitted;
     step.area = {x, y, w, h};
     step.texture = cached->serial;
     step.source = cached->texture.get();

@@ -11,6 +11,7 @@
 
 #include "app/media/renderer_fonts.h"
 #include "app/media/sdl_handles.h"
+#include "app/media/text_layout.h"
 #include "app/media/window_layout.h"
 #include "runtime/display.h"
 
@@ -101,8 +102,9 @@ class Renderer {
         }
     };
     static std::size_t hashKey(std::string_view text, std::initializer_list<std::size_t> parts);
-    // The words of a text texture and what shapes them; Text is a string to keep, a string
-    // view to look up.
+    // The words of a text texture and what shapes them: the box and size they are laid out
+    // in, in the node's own units (a 64th), and the pixel size the size is drawn at. Text is a
+    // string to keep, a string view to look up.
     template <class Text>
     struct TextKeyOf {
         Text text;
@@ -110,14 +112,18 @@ class Renderer {
         std::uint32_t color = 0;
         bool bold = false;
         rt::TextAlign align = rt::TextAlign::Left;
-        int wrap = 0;
+        std::int64_t size = 0;
+        std::int64_t width = 0;
+        std::int64_t height = 0;
         TextKeyOf<std::string_view> view() const {
-            return {text, pixels, color, bold, align, wrap};
+            return {text, pixels, color, bold, align, size, width, height};
         }
         bool operator==(const TextKeyOf&) const = default;
         std::size_t hash() const {
-            return hashKey(text, {static_cast<std::size_t>(pixels), color, bold,
-                                  static_cast<std::size_t>(align), static_cast<std::size_t>(wrap)});
+            return hashKey(text,
+                           {static_cast<std::size_t>(pixels), color, bold,
+                            static_cast<std::size_t>(align), static_cast<std::size_t>(size),
+                            static_cast<std::size_t>(width), static_cast<std::size_t>(height)});
         }
     };
     using TextKeyView = TextKeyOf<std::string_view>;
@@ -144,6 +150,7 @@ class Renderer {
         int height = 0;
         std::uint64_t serial = 0;
         std::uint64_t usedAt = 0;
+        double margin = 0;  // words: kept free on either side, in the node's units
     };
     struct CachedBitmap {
         std::weak_ptr<const rt::BitmapData> data;
@@ -162,6 +169,9 @@ class Renderer {
     // False when the drawing cannot be read (the caller adds the rectangle instead).
     bool addDrawing(const std::string& file, const rt::Rect& rect, const Transform& t);
     const CachedText* textTexture(const TextKeyView& key);
+    // The lines of a layout drawn at a pixel size, each aligned in the widest.
+    SurfaceHandle drawLines(const TextLayout& layout, int pixels, bool bold, std::uint32_t color,
+                            rt::TextAlign align);
     void drawStep(const Step& step);
     void fillBars();
     // The pixels the target draws into, where they can be reached (SDL's software renderer).

@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include "app/media/renderer.h"
+#include "app/media/text_layout.h"
 #include "runtime/clip.h"
 #include "support/runtime_fixture.h"
 
@@ -347,6 +350,93 @@ TEST_F(RendererTest, APictureIsPreparedAnewOnlyWhenWhatItShowsChanges) {
         EXPECT_EQ(renderer.picturesDrawn(), 1u + std::size(cases));
     }
     SDL_DestroyRenderer(software);
+}
+
+// Where dark ink lies in a part of a picture: its leftmost and rightmost columns, and the bands
+// of rows that hold it (the lines of words).
+struct Ink {
+    int left = -1;
+    int right = -1;
+    int bands = 0;
+};
+
+Ink darkInk(SDL_Surface* picture, int x0, int y0, int x1, int y1) {
+    Ink ink;
+    bool inBand = false;
+    for (int y = std::max(y0, 0); y < std::min(y1, picture->h); ++y) {
+        bool any = false;
+        for (int x = std::max(x0, 0); x < std::min(x1, picture->w); ++x) {
+            if ((pixelAt(picture, x, y) & 0xff) >= 128) continue;
+            any = true;
+            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+        }
+        if (any && !inBand) ++ink.bands;
+        inBand = any;
+    }
+    return ink;
+}
+
+// Words wrap into the same lines at every window size, inside their box less its margins,
+// whether they wrap between words, shrink or wrap between Japanese characters.
+TEST_F(RendererTest, WordsWrapTheSameAtEveryWindowSizeAndKeepClearOfTheirBoxEdges) {
+    struct Field {
+        rt::Rect rect;
+        const char* text;
+        rt::TextAlign align;
+    };
+    const Field fields[] = {
+        {{60, 100, 230, 300}, "Social page 1 and a few more words to wrap", rt::TextAlign::Left},
+        {{340, 100, 160, 300}, "Nutzungsbedingungen", rt::TextAlign::Centre},
+        {{560, 100, 200, 300},
+         "進行状況をすべて消しますか？カギは残ります。",
+         rt::TextAlign::Right},
+        {{820, 100, 180, 300}, "Bahasa Indonesia", rt::TextAlign::Centre},
+        {{1040, 100, 200, 300}, "one\n\ntwo three", rt::TextAlign::Left},
+    };
+    std::vector<app::TextLayout> layouts;
+    for (const Field& f : fields) {
+        auto* field = add<rt::TextField>(stage(), f.rect);
+        field->text = f.text;
+        field->size = 24;
+        field->align = f.align;
+        layouts.push_back(app::layoutText(fonts_, f.text, 24, false, f.rect.width, f.rect.height));
+    }
+    for (auto [width, height] : {std::pair{1280, 720}, {640, 360}, {896, 504}, {1920, 1080}}) {
+        SDL_Surface* picture = render(width, height);
+        double k = width / 1280.0;
+        for (std::size_t i = 0; i < std::size(fields); ++i) {
+            const rt::Rect& r = fields[i].rect;
+            SCOPED_TRACE(std::string(fields[i].text) + " at " + std::to_string(width));
+            Ink ink = darkInk(picture, static_cast<int>(r.x * k) - 20, static_cast<int>(r.y * k),
+                              static_cast<int>((r.x + r.width) * k) + 20,
+                              static_cast<int>((r.y + r.height) * k));
+            int blank = std::count(layouts[i].lines.begin(), layouts[i].lines.end(), "");
+            EXPECT_EQ(ink.bands, static_cast<int>(layouts[i].lines.size()) - blank);
+            double margin = layouts[i].margin * k;
+            EXPECT_GE(ink.left, (r.x * k) + margin - 2);
+            EXPECT_LE(ink.right, (r.x + r.width) * k - margin + 2);
+        }
+    }
+}
+
+TEST_F(RendererTest, WordsOfSizesOrBoxesPastReasonAreDrawnOrLeftOutWithoutHarm) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double size;
+        rt::Rect rect;
+    };
+    const Case cases[] = {{1e300, {0, 0, 300, 100}}, {nan, {0, 0, 300, 100}},
+                          {-5, {0, 0, 300, 100}},    {24, {0, 0, 1e300, 1e300}},
+                          {24, {0, 0, nan, nan}},    {inf, {0, 0, inf, 100}}};
+    for (const Case& c : cases) {
+        auto* field = add<rt::TextField>(stage(), c.rect);
+        field->text = "Some words to lay out";
+        field->size = c.size;
+    }
+    SDL_Surface* picture = render(1280, 720);
+    EXPECT_EQ(picture->w, 1280);
 }
 
 TEST(FontBookTest, AMissingFontIsNamed) {
