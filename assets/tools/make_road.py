@@ -261,10 +261,13 @@ def empty_scene():
              "align": "centre", "color": "#263238", "mouse": False},
             {"name": "hint", "symbol": "lvl_empty_hint", "at": [140, 450]},
         ]},
+        # The hint's one picture, with its words in the language of the game.
         "lvl_empty_hint": {
             "frames": 2, "size": [1000, 80], "stop": "all", "mouse": False,
             "children": [{"picture": [0, 0, 1000, 80], "frames": 2, "color": "#fff3a0",
-                          "label": "Nothing to solve here yet: the menu button leaves"}]}}
+                          "label": ""},
+                         word("lvl_empty_hint_txt", (0, 0), 2, "words")]},
+        "lvl_empty_hint_txt": word_clip("empty_scene", (1000, 80), 24, "#000000")}
 
 
 if __name__ == "__main__":

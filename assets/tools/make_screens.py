@@ -4,8 +4,9 @@
 The editor drawings do not exist, so the screens are laid out here from what the code expects:
 a frame of menu_main per aspect class, each the same 1024x768 design scaled into that class's
 stage, and 17-frame text clips with one label per language. It also writes the confirmation
-dialog (nag_screen.json) and the drawings of these screens' buttons (art/shell/). Run it
-after changing a text, a drawing or a position; the JSON and SVG it writes are committed.
+dialog (nag_screen.json), the series overlay (universe.json) and the drawings of these
+screens' buttons (art/shell/). Run it after changing a text, a drawing or a position; the JSON
+and SVG it writes are committed.
 """
 
 import json
@@ -396,6 +397,39 @@ def nag_symbols():
     return s
 
 
+def universe_symbols():
+    """The series overlay: ten promotion tiles laid out for 1024x768, and a title, in a tile
+    container that is scaled to fit each aspect class's stage (never above its own size) and
+    centred on it, over a backdrop that covers that whole stage."""
+    s = {}
+    s["zqv_title_series_txt"] = word_clip("series_title", (DESIGN[0], 50), 32, GOLD)
+    s["zqv_title_games_txt"] = word_clip("other_games", (DESIGN[0], 50), 32, GOLD)
+    tiles = [{"name": f"bt_zqv_{n}", "symbol": "tile_promo",
+              "at": [62 + (n - 1) % 5 * 185, 180 if n <= 5 else 420]} for n in range(1, 11)]
+    # Frames 1 and 2 of the tile container are Android's and iOS's with the date flag set,
+    # frame 3 iOS's without it.
+    titles = [word("zqv_title_series_txt", (0, 100), [[1, 2]], "zqv_title"),
+              word("zqv_title_games_txt", (0, 100), 3, "zqv_title")]
+    s["zqv_all"] = {"frames": 3, "size": list(DESIGN), "stop": "all",
+                    "children": tiles + titles}
+    backs, containers = [], []
+    for frame, (w, h) in enumerate(STAGES, start=1):
+        backs.append({"shape": [0, 0, w, h], "name": "zqv_back", "color": "#10192a",
+                      "alpha": 0.92, "frames": frame})
+        k = round(min(1, w / DESIGN[0], h / DESIGN[1]), 4)
+        container = {"name": "zqv_all", "symbol": "zqv_all",
+                     "at": [int((w - DESIGN[0] * k) / 2), int((h - DESIGN[1] * k) / 2)],
+                     "frames": frame}
+        if k != 1:
+            container["scale"] = k
+        containers.append(container)
+    s["zqv_universe"] = {
+        "frames": 6, "size": list(DESIGN), "stop": "all",
+        "children": backs + containers + [
+            {"name": "returnmain", "symbol": "returnmain_btn", "at": [10, 10]}]}
+    return s
+
+
 def write(path, comment, symbols):
     with open(path, "w", encoding="utf-8") as out:
         json.dump({"comment": comment, "symbols": symbols}, out, ensure_ascii=False, indent=1)
@@ -425,4 +459,10 @@ if __name__ == "__main__":
           "The confirmation dialog. Its backdrop covers the whole stage and takes every press, "
           "so nothing beneath is reached while it shows. Written by tools/make_screens.py.",
           nag_symbols())
+    write(os.path.join(root, "universe.json"),
+          "The series overlay: ten promotion tiles over the screen beneath, one frame per aspect "
+          "class; on each frame the backdrop covers that class's whole stage and the tile "
+          "container, laid out for 1024x768, is scaled to fit it and centred; the tile container "
+          "has a frame for Android and two for iOS (date flag set, clear). Written by "
+          "tools/make_screens.py.", universe_symbols())
     write_series_icons(root)

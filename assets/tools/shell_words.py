@@ -135,6 +135,37 @@ WORDS = {
              "Betygsätt", "Beri nilai", "Oceń", "Puan ver", "Оценить", "評価する", "평가하기",
              "评分", "評分"],
 
+    # The series overlay's title: the series on Android and on iOS with the date flag set,
+    # the studio's other games on iOS without it.
+    "series_title": ["More of the series", "Meer uit de serie", "D'autres jeux de la série",
+                     "Mehr aus der Serie", "Más de la serie", "Mais da série",
+                     "Altri giochi della serie", "Mer ur serien", "Lainnya dari seri ini",
+                     "Więcej z serii", "Serinin diğer oyunları", "Ещё из этой серии",
+                     "シリーズのほかの作品", "시리즈의 다른 게임", "更多系列作品", "更多系列作品"],
+    "other_games": ["Our other games", "Onze andere spellen", "Nos autres jeux",
+                    "Unsere anderen Spiele", "Nuestros otros juegos", "Nossos outros jogos",
+                    "I nostri altri giochi", "Våra andra spel", "Game kami lainnya",
+                    "Nasze inne gry", "Diğer oyunlarımız", "Другие наши игры",
+                    "わたしたちのほかのゲーム", "저희의 다른 게임", "我们的其他游戏", "我們的其他遊戲"],
+
+    # The empty scene, where a scene is not built yet.
+    "empty_scene": ["Nothing to solve here yet: the menu button leaves",
+                    "Hier valt nog niets op te lossen: de menuknop brengt je terug",
+                    "Rien à résoudre ici pour l'instant : le bouton menu permet de sortir",
+                    "Hier gibt es noch nichts zu lösen: Mit der Menütaste geht es zurück",
+                    "Aquí aún no hay nada que resolver: el botón de menú te lleva de vuelta",
+                    "Ainda não há nada para resolver aqui: o botão de menu leva você de volta",
+                    "Qui non c'è ancora niente da risolvere: il pulsante menu ti fa uscire",
+                    "Här finns inget att lösa än: menyknappen tar dig ut",
+                    "Belum ada yang perlu dipecahkan di sini: tombol menu untuk keluar",
+                    "Tu nie ma jeszcze nic do rozwiązania: przycisk menu pozwala wyjść",
+                    "Burada henüz çözülecek bir şey yok: menü düğmesiyle çıkabilirsin",
+                    "Здесь пока нечего решать: кнопка меню вернёт назад",
+                    "ここはまだ解くものがありません。メニューボタンで戻れます",
+                    "아직 여기에는 풀 것이 없어요. 메뉴 버튼으로 나갈 수 있어요",
+                    "这里还没有可解的谜题：按菜单按钮离开",
+                    "這裡還沒有可解的謎題：按選單按鈕離開"],
+
     # The confirmation dialog.
     "ask_clear": [
         "Clear all progress?\nKeys and lost levels stay.",
