@@ -24,8 +24,8 @@ constexpr Span ANYWHERE[] = {{0x2E80, 0x2FDF}, {0x3000, 0x30FF},  {0x31F0, 0x31F
 // What may not begin a line (closing punctuation, small kana, the long vowel mark) or end one
 // (opening punctuation).
 constexpr std::u32string_view NO_LINE_START =
-    U"、。，．・：；？！ー…‥）〕］｝〉》」』】〙〗〟’”ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
-    U"々"
+    U"、。，．・：；？！ー…‥）〕］｝〉》」』】〙〗〟’”"
+    U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々"
     U")]},.:;!?%";
 constexpr std::u32string_view NO_LINE_END = U"（〔［｛〈《「『【〘〖〝‘“([{";
 // Marks after which a line of Chinese or Japanese reads best ending.
@@ -51,6 +51,13 @@ struct Break {
     std::size_t end;
     std::size_t next;
     bool strong = true;
+};
+
+// A line that fits, ending at a break.
+struct Fitting {
+    Break at{0, 0};
+    double width = 0;
+    bool found = false;
 };
 
 std::vector<Break> breaksOf(std::string_view paragraph) {
@@ -106,7 +113,7 @@ TextLayout breakLines(FontBook& fonts, std::string_view text, double size, bool 
         std::vector<Break> breaks = breaksOf(paragraph);
         std::size_t start = 0;
         // The longest line that fits so far, and the longest that ends at a strong break.
-        std::optional<std::pair<Break, double>> best, strong;
+        Fitting best, strong;
         for (std::size_t k = 0; k < breaks.size();) {
             const Break& at = breaks[k];
             if (at.end <= start) {
@@ -116,19 +123,18 @@ TextLayout breakLines(FontBook& fonts, std::string_view text, double size, bool 
             std::string_view line = paragraph.substr(start, at.end - start);
             double w = measure(line);
             if (room <= 0 || w <= room) {
-                best = {at, w};
+                best = {at, w, true};
                 if (at.strong) strong = best;
                 ++k;
-            } else if (best) {
-                if (!best->first.strong && strong && strong->second >= room * STRONG_BREAK_ROOM)
+            } else if (best.found) {
+                if (!best.at.strong && strong.found && strong.width >= room * STRONG_BREAK_ROOM)
                     best = strong;
                 // The candidates after it are tried again on the next line.
-                emit(paragraph.substr(start, best->first.end - start), best->second);
-                start = best->first.next;
+                emit(paragraph.substr(start, best.at.end - start), best.width);
+                start = best.at.next;
                 while (k > 0 && breaks[k - 1].end > start)
                     --k;
-                best.reset();
-                strong.reset();
+                best = strong = {};
             } else {
                 layout.fits = false;  // one word, wider than the box
                 emit(line, w);
@@ -136,7 +142,7 @@ TextLayout breakLines(FontBook& fonts, std::string_view text, double size, bool 
                 ++k;
             }
         }
-        if (best) emit(paragraph.substr(start, best->first.end - start), best->second);
+        if (best.found) emit(paragraph.substr(start, best.at.end - start), best.width);
         if (layout.lines.size() == before) emit({}, 0);  // an empty line keeps its place
     }
     LineMetrics metrics = lineMetrics(fonts, pixels, bold, layout.wide);
