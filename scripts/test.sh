@@ -7,8 +7,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 jobs="$(nproc 2>/dev/null || echo 4)"
 export SDL_AUDIODRIVER=dummy
+# A compiler warning fails the build here, so none slips back in.
 for preset in default asan release fuzz; do
-    cmake --preset "$preset"
+    cmake --preset "$preset" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
     cmake --build --preset "$preset" -j "$jobs"
 done
 ctest --preset default -j "$jobs"

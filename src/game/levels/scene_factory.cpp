@@ -122,9 +122,10 @@ std::shared_ptr<AllLevels> makeLevelAt(int position, rt::Container& container) {
 }
 
 std::string levelClassName(int classNumber) {
-    std::string digits = std::to_string(classNumber);
-    if (digits.size() < 2) digits.insert(0, "0");
-    return "Level4" + digits;
+    std::string name = "Level4";
+    if (classNumber >= 0 && classNumber < 10) name += '0';
+    name += std::to_string(classNumber);
+    return name;
 }
 
 int levelClassNumber(std::string_view name) {

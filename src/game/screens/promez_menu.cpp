@@ -122,8 +122,11 @@ void PromezMenu::LEVEL_SCORE() {
     if (!table_) return;
     if (auto* icon = table_->find<rt::Clip>("between_fly.kubok_icon")) {
         icon->gotoAndStop(PC::IS_IOS ? 3 : 4);
-        if (auto* score = icon->find<rt::TextField>("levelscore"))
-            score->text = "+" + std::to_string(PC::LEVEL_SCORE);
+        if (auto* score = icon->find<rt::TextField>("levelscore")) {
+            std::string gained = "+";
+            gained += std::to_string(PC::LEVEL_SCORE);
+            score->text = std::move(gained);
+        }
     }
     if (auto* total = table_->find<rt::TextField>("between_fly.totalscore"))
         total->text = std::to_string(PC::SUM_SCORES);

@@ -15,7 +15,9 @@ std::string SDKEventError::toString() const {
     std::string text = describeEvent(qualifiedName(), type(), {});
     text.pop_back();
     text += fieldsText();
-    text += " error=" + showRecord(error.toJson()) + "]";
+    text += " error=";
+    text += showRecord(error.toJson());
+    text += ']';
     return text;
 }
 
