@@ -39,6 +39,14 @@ DisplayObject& pressTarget(Stage& stage, Point stagePoint) {
     return hit != nullptr ? *hit : stage;
 }
 
+DisplayObject* keyScreen(Stage& stage) {
+    for (int i = stage.numChildren() - 1; i >= 0; --i) {
+        DisplayObject* node = stage.childAt(i);
+        if (node->visible && node->hasListener(KeyEvent::KEY_DOWN)) return node;
+    }
+    return nullptr;
+}
+
 namespace {
 
 void dispatchAt(Stage& stage, Point at, Event& event) {
@@ -88,6 +96,12 @@ void InputFeed::keyDown(unsigned keyCode) {
     // The handler as it is now: the feed may be gone by the time the key arrives.
     std::function<void()> leave = leave_;
     context.post([&context, keyCode, leave] {
+        if (DisplayObject* screen = keyScreen(context.stage())) {
+            // Held for the dispatch: the screen may close itself on the key.
+            std::shared_ptr<DisplayObject> held = screen->shared();
+            KeyEvent offered(keyCode);
+            if (!held->dispatch(offered)) return;
+        }
         KeyEvent event(keyCode);
         if (!context.application().dispatch(event)) return;
         if (keyCode == KeyEvent::BACK && context.system().persona() == Persona::Android) {

@@ -79,15 +79,22 @@ class Stage;
 // Where a press at this point goes: the topmost node that takes it, else the stage itself.
 DisplayObject& pressTarget(Stage& stage, Point stagePoint);
 
+// The screen that takes keys before the app: the topmost visible node of the stage's own that
+// listens for key-down, as a native screen over the app (a stand-in's) does; else null. The
+// game listens for keys on the application, never on its nodes.
+DisplayObject* keyScreen(Stage& stage);
+
 // The front end's way in (the window, the driver): the player's pointer and zoom gestures and
 // the app's own events. Each is queued and reaches the game at the start of the next slot,
 // also while the frame rate is 0.
 //
 // Pointer and zoom events go to the node under their point at delivery time and bubble.
-// Key-down and invoke go to the application dispatcher; activate and deactivate go to it and
-// then to the stage, where display code listens for them. A key-down whose default nobody
-// prevents is the system's: on Android the back key leaves the app ("system back", then the
-// leave handler); elsewhere nothing happens.
+// Key-down goes first to the key screen (keyScreen): one that prevents its default has taken
+// the key, which then reaches neither the application nor the system. Otherwise key-down, and
+// invoke, go to the application dispatcher; activate and deactivate go to it and then to the
+// stage, where display code listens for them. A key-down whose default nobody prevents is the
+// system's: on Android the back key leaves the app ("system back", then the leave handler);
+// elsewhere nothing happens.
 class InputFeed {
   public:
     explicit InputFeed(Context& context) : context_(context) {}

@@ -1,5 +1,6 @@
 #include "runtime/system.h"
 
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,7 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <system_error>
+#include <thread>
 #include <vector>
+
+extern char** environ;
 
 #include "runtime/context.h"
 
@@ -118,6 +123,30 @@ std::shared_ptr<BitmapData> System::decodePicture(const std::filesystem::path& f
     return options_.decodePicture(file, error);
 }
 
+namespace {
+
+constexpr const char* OPENER = "xdg-open";
+
+void cannotOpen(const std::string& url, const std::string& why) {
+    std::fprintf(stderr, "pxm2: could not open the link \"%s\": %s\n", url.c_str(), why.c_str());
+}
+
+// Waits for the opener to end, away from the game, and says so when it failed.
+void watchOpener(pid_t pid, std::string url) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return;
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        cannotOpen(url, std::string(OPENER) + " failed (exit status " +
+                            std::to_string(WEXITSTATUS(status)) + ")");
+    else if (WIFSIGNALED(status))
+        cannotOpen(
+            url, std::string(OPENER) + " was ended by signal " + std::to_string(WTERMSIG(status)));
+}
+
+}  // namespace
+
 bool System::openLink(const std::string& url) {
     if (!linkAllowed(url)) {
         std::fprintf(stderr,
@@ -128,22 +157,24 @@ bool System::openLink(const std::string& url) {
     }
     Context::current().trace().line("url " + url);
     if (!options_.launchLinks) return true;
-    // Built before the fork: the child only calls what is safe after it. The link is one
-    // argument of the opener, never text for a shell.
-    std::string program = "xdg-open";
+    // The link is one argument of the opener, never text for a shell. A failure is the
+    // player's to know, never the game's end.
+    std::string program = OPENER;
     std::string link = url;
     std::vector<char*> argv{program.data(), link.data(), nullptr};
-    pid_t pid = fork();
-    if (pid == 0) {
-        // A second fork detaches the opener, so nothing waits on the browser.
-        if (fork() == 0) {
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
-        _exit(0);
+    pid_t pid = 0;
+    int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+    if (error != 0) {
+        cannotOpen(url, program + " could not be started (" +
+                            std::generic_category().message(error) + ")");
+        return false;
     }
-    if (pid < 0) return false;
-    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    // The opener may wait on the browser for as long as it is open: a thread of its own
+    // waits for it, and the game goes on.
+    try {
+        std::thread(watchOpener, pid, url).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the opener is left to end unwatched.
     }
     return true;
 }

@@ -49,7 +49,9 @@ class System {
     const std::string& language() const { return language_; }
     Date date() const;
 
-    // Opens http, https, market and itms-apps links; anything else is refused (false).
+    // Opens http, https, market and itms-apps links; anything else is refused (false). In the
+    // window the desktop's opener (xdg-open) gets the link; when it cannot be started (false)
+    // or fails later, standard error says so and the game goes on.
     bool openLink(const std::string& url);
     static bool linkAllowed(std::string_view url);
 

@@ -231,6 +231,77 @@ TEST(InputBackKey, UnpreventedBackLeavesTheAppOnAndroidOnly) {
     }
 }
 
+// A native screen over the game (as a stand-in puts one on the stage) sees keys before the app.
+TEST_F(InputTest, AScreenOnTopTakesTheKeyBeforeTheApp) {
+    struct Case {
+        const char* what;
+        bool visible;
+        bool prevents;
+        bool closes;  // takes itself off the stage in its own handler
+        bool screenSees, appSees, systemBack;
+    };
+    const Case cases[] = {
+        {"taken", true, true, false, true, false, false},
+        {"taken and closed", true, true, true, true, false, false},
+        {"let through", true, false, false, true, true, true},
+        {"hidden", false, true, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        auto screen = make<rt::Container>("native_screen");
+        screen->visible = c.visible;
+        int screenSaw = 0, appSaw = 0, left = 0;
+        rt::DisplayObject* self = screen.get();
+        screen->listen(rt::KeyEvent::KEY_DOWN, this, [&c, &screenSaw, self](rt::Event& e) {
+            ++screenSaw;
+            if (c.prevents) e.preventDefault();
+            if (c.closes) self->removeFromParent();
+        });
+        stage().addChild(screen);
+        // Game nodes above it that listen for no key do not hide it.
+        stage().addChild(make<rt::Shape>(rt::Rect{0, 0, 10, 10}, 0, 1, "curtain_above"));
+        context().application().listen(rt::KeyEvent::KEY_DOWN, this, [&](rt::Event&) { ++appSaw; });
+        feed.setLeaveHandler([&] { ++left; });
+
+        std::weak_ptr<rt::DisplayObject> watch = screen;
+        if (c.closes) screen.reset();  // only the stage holds it now
+        feed.keyDown(rt::KeyEvent::BACK);
+        slots(1);
+        EXPECT_EQ(screenSaw, c.screenSees ? 1 : 0) << c.what;
+        EXPECT_EQ(appSaw, c.appSees ? 1 : 0) << c.what;
+        EXPECT_EQ(left, c.systemBack ? 1 : 0) << c.what;
+        if (c.closes) {
+            EXPECT_TRUE(watch.expired()) << c.what;
+        }
+
+        context().application().unlistenAll(this);
+        if (auto kept = watch.lock()) kept->removeFromParent();
+        stage().removeChild(stage().childByName("curtain_above"));
+        takeTrace();
+    }
+}
+
+TEST_F(InputTest, OnlyTheTopmostKeyScreenIsOffered) {
+    auto lower = make<rt::Container>("lower");
+    auto upper = make<rt::Container>("upper");
+    std::vector<std::string> seen;
+    lower->listen(rt::KeyEvent::KEY_DOWN, this, [&](rt::Event& e) {
+        seen.push_back("lower");
+        e.preventDefault();
+    });
+    upper->listen(rt::KeyEvent::KEY_DOWN, this, [&](rt::Event& e) {
+        seen.push_back("upper");
+        e.preventDefault();
+    });
+    stage().addChild(lower);
+    stage().addChild(upper);
+    EXPECT_EQ(rt::keyScreen(stage()), upper.get());
+    feed.keyDown(rt::KeyEvent::BACK);
+    slots(1);
+    EXPECT_EQ(seen, std::vector<std::string>{"upper"});
+    upper->removeFromParent();
+    EXPECT_EQ(rt::keyScreen(stage()), lower.get());
+}
+
 TEST_F(InputTest, OtherKeysAreNeverTheSystemsBack) {
     int left = 0;
     feed.setLeaveHandler([&] { ++left; });

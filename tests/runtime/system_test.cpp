@@ -1,5 +1,6 @@
 #include "runtime/system.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -203,6 +204,63 @@ TEST_F(OpenerTest, ARefusedLinkRunsNothing) {
     // Then one that opens, so the opener has surely had its chance to run for the others.
     ASSERT_TRUE(context.system().openLink("market://details?id=x"));
     EXPECT_EQ(logOnceItHolds("market://details?id=x"), "1 [market://details?id=x]\n");
+}
+
+// Standard error led into a pipe while it lives, so that a test reads what the program says
+// there, also from another thread.
+class StderrPipe {
+  public:
+    StderrPipe() {
+        EXPECT_EQ(pipe(fds_), 0);
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        dup2(fds_[1], STDERR_FILENO);
+    }
+    ~StderrPipe() {
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        close(fds_[0]);
+        close(fds_[1]);
+    }
+    // The next line written, or what came before nothing more did for a long while.
+    std::string line() {
+        std::string text;
+        char c = 0;
+        while (text.empty() || text.back() != '\n') {
+            pollfd ready{fds_[0], POLLIN, 0};
+            if (poll(&ready, 1, 20000) <= 0 || read(fds_[0], &c, 1) != 1) break;
+            text += c;
+        }
+        return text;
+    }
+
+  private:
+    int fds_[2] = {-1, -1};
+    int saved_ = -1;
+};
+
+TEST_F(OpenerTest, ALinkThatCannotBeOpenedIsReportedAndTheGameGoesOn) {
+    rt::ContextOptions options = testing_support::defaultOptions();
+    options.system.launchLinks = true;
+    rt::Context context(options);
+    const std::string link = "https://example.com/privacy";
+    const std::string said = "pxm2: could not open the link \"" + link + "\": ";
+
+    fs::remove(dir_ / "bin" / "xdg-open");
+    {
+        StderrPipe err;
+        EXPECT_FALSE(context.system().openLink(link));
+        EXPECT_EQ(err.line(), said + "xdg-open could not be started (No such file or directory)\n");
+    }
+    {
+        std::ofstream(dir_ / "bin" / "xdg-open") << "#!/bin/sh\nexit 4\n";
+        fs::permissions(dir_ / "bin" / "xdg-open", fs::perms::owner_all);
+        StderrPipe err;
+        // Started, so taken; its failure comes to light once it has ended.
+        EXPECT_TRUE(context.system().openLink(link));
+        EXPECT_EQ(err.line(), said + "xdg-open failed (exit status 4)\n");
+    }
 }
 
 }  // namespace
