@@ -159,17 +159,23 @@ TEST_F(GameWindowTest, AClickOnPlayStartsThePlayCountdown) {
 }
 
 // Without --age and --privacy the SDK's stand-in asks in the window; the answers given with the
-// mouse are kept, so the next start goes straight to the menus.
+// mouse are kept, so the next start goes straight to the menus. Esc does not pass the question
+// by: it neither leaves the app nor answers.
 TEST_F(GameWindowTest, TheConsentQuestionsAreAnsweredWithTheMouseAndKept) {
     launch({});
-    // Three answers a question, 90 apart: the first at stage y 310, the last at 490.
+    // Three answers a question, 90 apart: the first at stage y 320, the last at 500.
     ASSERT_TRUE(waitForOutput("native ffiCheckAgeGate", 60)) << readFile(dir_ / "out.txt");
-    tool({"mousemove", "--window", id_, "800", "490", "click", "1"});  // 16 or older
+    tool({"mousemove", "--window", id_, "800", "600"});
+    tool({"windowfocus", id_});
+    tool({"key", "Escape"});
+    tool({"mousemove", "--window", id_, "800", "500", "click", "1"});  // 16 or older
     ASSERT_TRUE(waitForOutput("native ffiCheckPrivacyPolicy", 20)) << readFile(dir_ / "out.txt");
-    tool({"mousemove", "--window", id_, "800", "310", "click", "1"});  // accept
+    tool({"mousemove", "--window", id_, "800", "320", "click", "1"});  // accept
     ASSERT_TRUE(waitForOutput("save ZQV_PXM2_002", 20)) << readFile(dir_ / "out.txt");
     std::string first = readFile(dir_ / "out.txt");
     EXPECT_NE(first.find("\"passed\":true"), std::string::npos) << first;
+    EXPECT_EQ(first.find("system back"), std::string::npos) << first;
+    EXPECT_EQ(first.find("status AGE_GATE_STATUS"), first.rfind("status AGE_GATE_STATUS")) << first;
     game_.reset();
     std::string kept = readFile(dir_ / "data" / "sdk.json");
     EXPECT_NE(kept.find("\"privacy\": \"accept\""), std::string::npos) << kept;

@@ -204,17 +204,114 @@ TEST_F(GameServiceStandInTest, ItsScreenLiesAboveTheGameAndTakesEveryPress) {
 TEST_F(GameServiceStandInTest, SigningOutOnItsScreenSendsTheNoticeLater) {
     GameServiceStandIn& games = start();
     games.signIn();
-    games.unlockAchievement("ach_a");
+    games.unlockAchievement("CgkIq7zL5pUMEAIQAg");
     delivered();
     games.showAchievements();
     ASSERT_NE(games.screen(), nullptr);
-    EXPECT_EQ(games.screen()->find<rt::TextField>("line1")->text, "ach_a  unlocked");
+    EXPECT_EQ(games.screen()->find<rt::TextField>("row1.state")->text, "Unlocked");
     rt::Rect r = *games.screen()->lookup("signout")->stageBounds();
     rt::InputFeed(*context_).press({r.x + 5, r.y + 5});
     context_->runSlot();  // the press
     EXPECT_FALSE(games.isSignedIn());
     EXPECT_EQ(games.screen(), nullptr);
     EXPECT_EQ(delivered(), std::vector<std::string>{GameServicesEvent::SIGN_OUT_SUCCESS});
+}
+
+// The rows of the achievements screen: name, what earns it, state.
+std::vector<std::string> rows(const rt::Container& screen) {
+    std::vector<std::string> out;
+    for (int i = 1;; ++i) {
+        auto* row = screen.find<rt::Container>("row" + std::to_string(i));
+        if (row == nullptr) return out;
+        out.push_back(row->find<rt::TextField>("name")->text + " | " +
+                      row->find<rt::TextField>("earnedBy")->text + " | " +
+                      row->find<rt::TextField>("state")->text);
+    }
+}
+
+TEST_F(GameServiceStandInTest, TheScreensShowTheNamesTheServiceKnows) {
+    struct Case {
+        rt::Persona persona;
+        const char* kept;  // the achievements in gameservice.json
+        const char* board;
+        std::vector<std::string> firstRows;
+        std::string lastRow;
+        std::size_t count;
+        const char* summary;
+        const char* boardTitle;
+    };
+    const Case cases[] = {
+        {rt::Persona::Android,
+         // Unlocked, one of Game Center's (not this service's) and one of no service's.
+         R"({"CgkIq7zL5pUMEAIQAw": true, "com.zqv.pxm2.lvls1": 100, "odd_one": true})",
+         "CgkIq7zL5pUMEAIQAQ",
+         {"First prank | Win level 1 | Locked", "Getting the hang of it | Win level 8 | Unlocked"},
+         "odd_one |  | Unlocked",
+         19,
+         "2 of 19 unlocked",
+         "Total score"},
+        {rt::Persona::Ios,
+         R"({"com.zqv.pxm2.lvls1": 100, "com.zqv.pxm2.lvls8": 40, "CgkIq7zL5pUMEAIQAw": true})",
+         "com.zqv.pxm2.highscore",
+         {"First prank | Win level 1 | Unlocked", "Getting the hang of it | Win level 8 | 40%"},
+         "Farter | Level 31: get through the third room | Locked",
+         18,
+         "1 of 18 unlocked",
+         "Total score"},
+        {rt::Persona::Android,
+         "{}",
+         "some_board",
+         {"First prank | Win level 1 | Locked"},
+         "Farter | Level 31: get through the third room | Locked",
+         18,
+         "0 of 18 unlocked",
+         "Leaderboard some_board"},
+    };
+    for (const Case& c : cases) {
+        {
+            std::ofstream(dataDir / "gameservice.json")
+                << R"({"scores": {}, "achievements": )" << c.kept << "}";
+        }
+        GameServiceStandIn& games = start({}, c.persona);
+        games.signIn();
+        games.showAchievements();
+        ASSERT_NE(games.screen(), nullptr);
+        std::vector<std::string> shown = rows(*games.screen());
+        ASSERT_EQ(shown.size(), c.count) << c.kept;
+        for (std::size_t i = 0; i < c.firstRows.size(); ++i)
+            EXPECT_EQ(shown[i], c.firstRows[i]) << c.kept;
+        EXPECT_EQ(shown.back(), c.lastRow) << c.kept;
+        EXPECT_EQ(games.screen()->find<rt::TextField>("line1")->text, c.summary) << c.kept;
+
+        games.showLeaderboard(c.board);
+        EXPECT_EQ(games.screen()->find<rt::TextField>("title")->text, c.boardTitle);
+    }
+}
+
+TEST_F(GameServiceStandInTest, TheBackKeyClosesItsScreenAndNeverReachesTheGame) {
+    GameServiceStandIn& games = start();
+    int gameKeys = 0;
+    context_->application().listen(rt::KeyEvent::KEY_DOWN, this, [&](rt::Event&) { ++gameKeys; });
+    games.signIn();
+    games.showAchievements();
+    ASSERT_NE(games.screen(), nullptr);
+    std::weak_ptr<rt::DisplayObject> watch = games.screen()->shared();
+    rt::InputFeed feed(*context_);
+
+    feed.keyDown(27);  // any other key: taken, and the screen stays
+    context_->runSlot();
+    EXPECT_NE(games.screen(), nullptr);
+    feed.keyDown(rt::KeyEvent::BACK);
+    context_->runSlot();
+    EXPECT_EQ(games.screen(), nullptr);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(gameKeys, 0);
+    EXPECT_EQ(trace_.str().find("system back"), std::string::npos);
+
+    // With the screen gone the key is the game's again.
+    feed.keyDown(rt::KeyEvent::BACK);
+    context_->runSlot();
+    EXPECT_EQ(gameKeys, 1);
 }
 
 TEST_F(GameServiceStandInTest, GameCenterScreensHaveNoSignOut) {

@@ -427,6 +427,61 @@ TEST_F(StandInTest, TheWindowAsksThePlayerAndKeepsTheAnswers) {
     EXPECT_EQ(again.call("ffiGetPrivValue"), json(0));
 }
 
+// The back key on each of the window's questions: the first age and privacy questions need an
+// answer and stay; the privacy settings close and keep the answer given before. The key never
+// reaches the app beneath, so neither the game nor the system acts on it.
+TEST_F(StandInTest, TheBackKeyClosesOnlyTheQuestionThatMayGoUnanswered) {
+    struct Case {
+        const char* function;
+        std::vector<json> args;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"ffiCheckAgeGate", {true, 1}, false},
+        {"ffiCheckPrivacyPolicy", {false}, false},
+        {"ffiShowPrivacyPolicySettings", {}, true},
+    };
+    for (const Case& c : cases) {
+        SdkStandInOptions options;
+        options.askPlayer = true;
+        auto& ext = start(options);
+        int appKeys = 0;
+        context_->application().listen(rt::KeyEvent::KEY_DOWN, this,
+                                       [&](rt::Event&) { ++appKeys; });
+        if (c.closes) {  // the settings come after an answer
+            ext.call("ffiCheckPrivacyPolicy", {false});
+            press(context_->stage(), "btn_accept_basic");
+            delivered();
+        }
+        const json before = ext.call("ffiGetPrivValue");
+        ext.call(c.function, c.args);
+        ASSERT_NE(context_->stage().childByName("sdk_consent_prompt"), nullptr) << c.function;
+        rt::InputFeed(*context_).keyDown(rt::KeyEvent::BACK);
+        EXPECT_TRUE(delivered().empty()) << c.function;
+        EXPECT_EQ(context_->stage().childByName("sdk_consent_prompt") == nullptr, c.closes)
+            << c.function;
+        EXPECT_EQ(appKeys, 0) << c.function;
+        EXPECT_TRUE(traceLines("system back").empty()) << c.function;
+        EXPECT_EQ(ext.call("ffiGetPrivValue"), before) << c.function;
+        context_->application().unlistenAll(this);
+    }
+}
+
+TEST_F(StandInTest, EveryQuestionLinksToThePolicyAndStaysWhenItIsOpened) {
+    SdkStandInOptions options;
+    options.askPlayer = true;
+    for (const char* function : {"ffiCheckAgeGate", "ffiCheckPrivacyPolicy"}) {
+        auto& ext = start(options);
+        ext.call(function, {true, 1});
+        press(context_->stage(), "btn_policy");
+        EXPECT_EQ(traceLines("url "),
+                  std::vector<std::string>{"url " + std::string(SdkStandIn::PRIVACY_POLICY_LINK)})
+            << function;
+        EXPECT_NE(context_->stage().childByName("sdk_consent_prompt"), nullptr) << function;
+        EXPECT_TRUE(delivered().empty()) << function;
+    }
+}
+
 TEST_F(StandInTest, TheDriverNeverAsks) {
     auto& ext = start();
     ext.call("ffiShowPrivacyPolicySettings");

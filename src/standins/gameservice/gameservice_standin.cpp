@@ -5,6 +5,7 @@
 #include "runtime/context.h"
 #include "runtime/input.h"
 #include "runtime/json_read.h"
+#include "standins/gameservice/gameservice_names.h"
 
 namespace standins::gameservice {
 
@@ -23,17 +24,23 @@ bool onIos() {
 constexpr std::uint32_t BACKDROP = 0x1b2330;
 constexpr std::uint32_t BUTTON = 0x3d6b4f;
 constexpr std::uint32_t TEXT = 0xffffff;
+constexpr std::uint32_t DIM_TEXT = 0x9aa6b8;
+constexpr std::uint32_t UNLOCKED_TEXT = 0x8fd694;
 constexpr double BUTTON_WIDTH = 200;
 constexpr double BUTTON_HEIGHT = 56;
-constexpr double LINE_HEIGHT = 26;
-constexpr int MAX_LINES = 20;
+constexpr double MARGIN = 40;
+constexpr double LINE_TOP = 76;    // the line under the title
+constexpr double ROWS_TOP = 116;   // the achievements' first row
+constexpr double ROW_HEIGHT = 30;  // at most; rows shrink to fit a small stage
+constexpr double STATE_WIDTH = 110;
+constexpr int MAX_ROWS = 24;
 
 std::shared_ptr<rt::TextField> text(rt::Rect rect, const std::string& content, double size,
-                                    const char* name = "") {
+                                    const char* name = "", std::uint32_t color = TEXT) {
     auto field = std::make_shared<rt::TextField>(rect, name);
     field->text = content;
     field->size = size;
-    field->color = TEXT;
+    field->color = color;
     field->mouseEnabled = false;
     return field;
 }
@@ -48,6 +55,27 @@ std::optional<int> stepsOf(const json& kept) {
     if (!kept.is_number()) return std::nullopt;
     const double steps = kept.get<double>();
     return steps >= 100 ? 100 : steps > 0 ? static_cast<int>(steps) : 0;
+}
+
+// One row of the achievements screen: its name, what earns it and whether it is unlocked.
+struct AchievementRow {
+    std::string name;
+    std::string earnedBy;
+    std::string state;
+    bool unlocked = false;
+};
+
+// A kept value of an achievement: true (unlocked), steps of 100, or anything else (locked).
+AchievementRow rowFor(std::string name, std::string earnedBy, const json& kept) {
+    AchievementRow row{std::move(name), std::move(earnedBy), "Locked", false};
+    auto steps = stepsOf(kept);
+    if (kept == json(true) || (steps && *steps >= 100)) {
+        row.state = "Unlocked";
+        row.unlocked = true;
+    } else if (steps && *steps > 0) {
+        row.state = std::to_string(*steps) + "%";
+    }
+    return row;
 }
 
 }  // namespace
@@ -135,7 +163,11 @@ void GameServiceStandIn::showLeaderboard(const std::string& leaderboardId) {
     if (refusedSignedOut("showLeaderboard " + leaderboardId)) return;
     auto kept = scoreOf(section("scores").value(leaderboardId, json()));
     std::string line = kept ? "Your best: " + std::to_string(*kept) : std::string("No score yet");
-    show(LEADERBOARD_SCREEN, "Leaderboard " + leaderboardId, {line});
+    std::string title = leaderboardName(leaderboardId);
+    if (title.empty()) title = "Leaderboard " + leaderboardId;
+    rt::Container& screen = openScreen(LEADERBOARD_SCREEN, title);
+    screen.addChild(
+        text({MARGIN, LINE_TOP, screen.stage()->width() - 2 * MARGIN, 30}, line, 22, "line1"));
 }
 
 void GameServiceStandIn::loadAchievements(std::optional<bool> forceReload) {
@@ -150,16 +182,50 @@ void GameServiceStandIn::loadAchievements(std::optional<bool> forceReload) {
 
 void GameServiceStandIn::showAchievements() {
     if (refusedSignedOut("showAchievements")) return;
-    std::vector<std::string> lines;
-    const json achievements = section("achievements");
-    for (const auto& [id, value] : achievements.items()) {
-        if (value.is_boolean())
-            lines.push_back(id + (value.get<bool>() ? "  unlocked" : "  locked"));
-        else if (auto steps = stepsOf(value))
-            lines.push_back(id + "  " + std::to_string(*steps) + "/100");
+    const json kept = section("achievements");
+    // The game's own achievements of this service, then any other kept one by its identifier
+    // (those of the other platform's service are not this one's).
+    std::vector<AchievementRow> rows;
+    for (const AchievementName& achievement : achievementNames(onIos()))
+        rows.push_back(
+            rowFor(achievement.name, achievement.earnedBy, kept.value(achievement.id, json())));
+    for (const auto& [id, value] : kept.items())
+        if (findAchievement(id) == nullptr) rows.push_back(rowFor(id, "", value));
+    if (rows.size() > MAX_ROWS) rows.resize(MAX_ROWS);
+    const auto unlocked =
+        std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.unlocked; });
+
+    rt::Container& screen = openScreen(ACHIEVEMENTS_SCREEN, "Achievements");
+    const double width = screen.stage()->width();
+    const double height = screen.stage()->height();
+    screen.addChild(
+        text({MARGIN, LINE_TOP, width - 2 * MARGIN, 30},
+             std::to_string(unlocked) + " of " + std::to_string(rows.size()) + " unlocked", 20,
+             "line1", DIM_TEXT));
+    const double rowsBottom = height - BUTTON_HEIGHT - 40;
+    const double rowHeight =
+        std::min(ROW_HEIGHT, (rowsBottom - ROWS_TOP) / static_cast<double>(rows.size()));
+    const double size = std::max(10.0, std::min(20.0, rowHeight * 0.68));
+    const double nameWidth = (width - 2 * MARGIN) * 0.28;
+    const double earnedLeft = MARGIN + nameWidth + 16;
+    const double earnedWidth = width - MARGIN - STATE_WIDTH - 16 - earnedLeft;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const AchievementRow& row = rows[i];
+        auto line = std::make_shared<rt::Container>("row" + std::to_string(i + 1));
+        line->y = ROWS_TOP + rowHeight * static_cast<double>(i);
+        line->mouseEnabled = false;
+        auto name = text({MARGIN, 0, nameWidth, rowHeight}, row.name, size, "name",
+                         row.unlocked ? TEXT : DIM_TEXT);
+        name->bold = true;
+        line->addChild(name);
+        line->addChild(text({earnedLeft, 0, earnedWidth, rowHeight}, row.earnedBy, size, "earnedBy",
+                            row.unlocked ? TEXT : DIM_TEXT));
+        auto state = text({width - MARGIN - STATE_WIDTH, 0, STATE_WIDTH, rowHeight}, row.state,
+                          size, "state", row.unlocked ? UNLOCKED_TEXT : DIM_TEXT);
+        state->align = rt::TextAlign::Right;
+        line->addChild(state);
+        screen.addChild(line);
     }
-    if (lines.empty()) lines.push_back("No achievements yet");
-    show(ACHIEVEMENTS_SCREEN, "Achievements", lines);
 }
 
 void GameServiceStandIn::setAchievementSteps(const std::string& achievementId, int steps) {
@@ -211,8 +277,7 @@ std::shared_ptr<rt::Container> GameServiceStandIn::button(
     return control;
 }
 
-void GameServiceStandIn::show(const char* name, const std::string& title,
-                              const std::vector<std::string>& lines) {
+rt::Container& GameServiceStandIn::openScreen(const char* name, const std::string& title) {
     closeScreen();
     trace(std::string("screen ") + name);
     rt::Stage& stage = runtime().stage();
@@ -220,18 +285,14 @@ void GameServiceStandIn::show(const char* name, const std::string& title,
     const double height = stage.height();
 
     screen_ = std::make_shared<rt::Container>(name);
-    // The backdrop takes every press, so nothing beneath is reached while the screen shows.
+    // The backdrop takes every press, and the screen every key, so nothing beneath is reached
+    // while the screen shows.
     screen_->addChild(
-        std::make_shared<rt::Shape>(rt::Rect{0, 0, width, height}, BACKDROP, 0.94, "backdrop"));
-    auto heading = text({40, 30, width - 80, 40}, title, 30, "title");
+        std::make_shared<rt::Shape>(rt::Rect{0, 0, width, height}, BACKDROP, 0.97, "backdrop"));
+    screen_->listen(rt::KeyEvent::KEY_DOWN, this, &GameServiceStandIn::keyPressed);
+    auto heading = text({MARGIN, 24, width - 2 * MARGIN, 44}, title, 30, "title");
     heading->bold = true;
     screen_->addChild(heading);
-    const int shown = std::min(static_cast<int>(lines.size()), MAX_LINES);
-    for (int i = 0; i < shown; ++i) {
-        std::string lineName = "line" + std::to_string(i + 1);
-        screen_->addChild(text({60, 90 + i * LINE_HEIGHT, width - 120, LINE_HEIGHT}, lines[i], 20,
-                               lineName.c_str()));
-    }
     const double row = height - BUTTON_HEIGHT - 30;
     screen_->addChild(button("close", "Close", width - BUTTON_WIDTH - 40, row,
                              &GameServiceStandIn::closePressed));
@@ -240,14 +301,28 @@ void GameServiceStandIn::show(const char* name, const std::string& title,
         screen_->addChild(
             button("signout", "Sign out", 40, row, &GameServiceStandIn::signOutPressed));
     stage.addChild(screen_);
+    return *screen_;
 }
 
 void GameServiceStandIn::closeScreen() {
     for (auto& control : buttons_)
         control->unlistenAll(this);
     buttons_.clear();
-    if (screen_) screen_->removeFromParent();
+    if (screen_) {
+        screen_->unlistenAll(this);
+        screen_->removeFromParent();
+    }
     screen_.reset();
+}
+
+void GameServiceStandIn::keyPressed(rt::KeyEvent& event) {
+    // The game beneath gets no key while the screen shows; the back key closes it.
+    event.preventDefault();
+    if (event.keyCode != rt::KeyEvent::BACK) return;
+    auto screen = screen_;
+    auto buttons = buttons_;
+    trace("close");
+    closeScreen();
 }
 
 void GameServiceStandIn::closePressed(rt::Event&) {

@@ -7,6 +7,7 @@
 
 #include "runtime/display.h"
 #include "runtime/game_services.h"
+#include "runtime/input.h"
 #include "runtime/store.h"
 
 namespace standins::gameservice {
@@ -17,8 +18,9 @@ struct GameServiceOptions {
 
 // The platform's game service on the desktop. It keeps the player's best score of each
 // leaderboard and the achievements in gameservice.json of the data directory, shows its
-// leaderboard and achievement screens as an overlay of its own on the stage, and traces every
-// operation as "gameservice WHAT". Every answer arrives in a later slot.
+// leaderboard and achievement screens as an overlay of its own on the stage, under the names the
+// service knows them by, and traces every operation as "gameservice WHAT". Every answer
+// arrives in a later slot. While a screen shows it takes every key; the back key closes it.
 class GameServiceStandIn final : public rt::GameServicesPackage {
   public:
     static constexpr const char* STORE_NAME = "gameservice";
@@ -53,8 +55,10 @@ class GameServiceStandIn final : public rt::GameServicesPackage {
     nlohmann::json section(const char* key) const;
     void store(const char* key, const std::string& id, nlohmann::json value);
 
-    void show(const char* name, const std::string& title, const std::vector<std::string>& lines);
+    // A fresh screen with its title, its buttons and its back key, on top of the stage.
+    rt::Container& openScreen(const char* name, const std::string& title);
     void closeScreen();
+    void keyPressed(rt::KeyEvent& event);
     void closePressed(rt::Event& event);
     void signOutPressed(rt::Event& event);
     std::shared_ptr<rt::Container> button(const char* name, const char* label, double x, double y,

@@ -247,7 +247,9 @@ void SdkStandIn::askAge(double minimum) {
                                prompt_.reset();
                                answerAgeGate(age, minimum);
                            }});
-    prompt_ = std::make_unique<ConsentPrompt>("How old are you?", std::move(choices));
+    // The age gate needs its answer: the back key leaves it up.
+    prompt_ = std::make_unique<ConsentPrompt>(ConsentPrompt::Question{
+        "How old are you?", std::move(choices), PRIVACY_POLICY_LINK, nullptr});
 }
 
 json SdkStandIn::checkPrivacyPolicy(const Args&) {
@@ -261,7 +263,7 @@ json SdkStandIn::checkPrivacyPolicy(const Args&) {
 
 json SdkStandIn::showPrivacySettings(const Args&) {
     // The driver has no one to ask; the window lets the player change the answer.
-    if (options_.askPlayer) askPrivacy();
+    if (options_.askPlayer) askPrivacy(true);
     return json();
 }
 
@@ -270,7 +272,7 @@ void SdkStandIn::answerPrivacy(const std::string& answer) {
     raise("PRIVACY_POLICY_STATUS", json{{"accepted", answer != "refuse"}});
 }
 
-void SdkStandIn::askPrivacy() {
+void SdkStandIn::askPrivacy(bool settings) {
     std::vector<ConsentPrompt::Choice> choices;
     const std::tuple<const char*, const char*, const char*> answers[] = {
         {"btn_accept", "Accept", "accept"},
@@ -282,8 +284,13 @@ void SdkStandIn::askPrivacy() {
                                prompt_.reset();
                                answerPrivacy(answer);
                            }});
-    prompt_ =
-        std::make_unique<ConsentPrompt>("Do you accept the privacy policy?", std::move(choices));
+    // The settings already hold an answer, so the back key may close them and keep it; the
+    // first question needs one and keeps the key.
+    std::function<void()> dismissed;
+    if (settings) dismissed = [this] { prompt_.reset(); };
+    prompt_ = std::make_unique<ConsentPrompt>(
+        ConsentPrompt::Question{"Do you accept the privacy policy?", std::move(choices),
+                                PRIVACY_POLICY_LINK, std::move(dismissed)});
 }
 
 json SdkStandIn::init(const Args&) {

@@ -36,6 +36,8 @@ class SdkStandIn : public rt::NativeExtension {
   public:
     static constexpr const char* ID_SUFFIX = ".extensions.sdk.Hexarind";
     static constexpr int DEFAULT_AGE = 30;
+    // The publisher's privacy policy, which the consent questions link to.
+    static constexpr const char* PRIVACY_POLICY_LINK = "https://zqv.example.com/privacy-policy/";
 
     SdkStandIn(rt::ExtensionContext& context, SdkStandInOptions options);
 
@@ -60,7 +62,8 @@ class SdkStandIn : public rt::NativeExtension {
     void answerAgeGate(int age, double minimum);
     void answerPrivacy(const std::string& answer);
     void askAge(double minimum);
-    void askPrivacy();
+    // The privacy question; from the privacy settings it may be closed unanswered.
+    void askPrivacy(bool settings = false);
     int answeredAge() const;
     std::string answeredPrivacy() const;
     std::string identifier(const char* key, bool uuidForm);
