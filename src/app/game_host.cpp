@@ -22,6 +22,18 @@ nlohmann::json gameState() {
     return game::PhisicConstants::state();
 }
 
+std::optional<std::string> unknownLanguageNote(const std::string& asked, const std::string& code) {
+    using PC = game::PhisicConstants;
+    if (PC::languageIndex(code)) return std::nullopt;
+    std::string known;
+    for (int i = 0; i < PC::LANGUAGES; ++i) {
+        if (i > 0) known += ", ";
+        known += PC::languageCode(i);
+    }
+    return "--lang " + asked + ": the game has no such language (it has " + known +
+           "); it is shown in " + PC::languageCode(PC::LANGUAGE_GAME);
+}
+
 void resetGameStatics() {
     game::resetShellStatics();
     game::SSYLKI::resetStatics();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -13,5 +15,8 @@ namespace app {
 std::shared_ptr<rt::DisplayObject> createGameRoot();
 nlohmann::json gameState();
 void resetGameStatics();
+// What to tell the player whose --lang (as the system normalised it) names no language of the
+// game: the languages it has and the one it shows now; none for a language it has.
+std::optional<std::string> unknownLanguageNote(const std::string& asked, const std::string& code);
 
 }  // namespace app

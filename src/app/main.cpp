@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     }
     const app::Options& options = parsed.options;
     if (options.help) {
-        std::cout << app::usage();
+        std::cout << app::help();
         return 0;
     }
     if (!options.headless) {

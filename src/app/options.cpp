@@ -1,7 +1,9 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <string_view>
 
 namespace app {
 
@@ -31,6 +33,40 @@ std::string usage() {
            "            [--lang CODE] [--screen WxH] [--date YYYY-MM-DD] [--age N]\n"
            "            [--privacy accept|accept-basic|refuse] [--signin accept|refuse]\n"
            "            [--remote-config FILE] [--seed N] [--help]\n";
+}
+
+const std::vector<OptionHelp>& optionHelp() {
+    static const std::vector<OptionHelp> table = {
+        {"--headless", "no window: commands in, trace lines out (default: a window)"},
+        {"--script FILE", "the headless run's commands (default: standard input)"},
+        {"--data-dir DIR", "the saves (default: $XDG_DATA_HOME/pxm2, or ~/.local/share/pxm2)"},
+        {"--platform android|ios|other", "the phone played (default: android)"},
+        {"--lang CODE", "the system language, such as de or zh_CN (default: the locale's, or en)"},
+        {"--screen WxH", "the phone's full-screen size (default: 1280x720)"},
+        {"--date YYYY-MM-DD", "the phone's date (default: today)"},
+        {"--age N", "answers the age question, 0 to 150 (default: the window asks; headless: 30)"},
+        {"--privacy accept|accept-basic|refuse",
+         "answers the privacy question (default: the window asks; headless: accept)"},
+        {"--signin accept|refuse", "answers the game service's sign-in (default: accept)"},
+        {"--remote-config FILE", "the remote configuration (default: the shipped one)"},
+        {"--seed N", "the random source, 0 or more (default: a new one each run)"},
+        {"--help, -h", "this help"},
+    };
+    return table;
+}
+
+std::string help() {
+    std::size_t width = 0;
+    for (const OptionHelp& entry : optionHelp())
+        width = std::max(width, std::string_view(entry.option).size());
+    std::string text = usage() + "\noptions:\n";
+    for (const OptionHelp& entry : optionHelp()) {
+        std::string option = entry.option;
+        option.resize(width + 2, ' ');
+        text += "  " + option + entry.text + "\n";
+    }
+    text += "\nThe headless commands are described in README.md, under \"Headless commands\".\n";
+    return text;
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {

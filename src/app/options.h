@@ -34,6 +34,17 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);
+// The usage lines, which a bad command line is answered with.
 std::string usage();
+// --help: the usage lines, then one line per option with its values and default, and where the
+// headless commands are described.
+std::string help();
+
+struct OptionHelp {
+    const char* option;  // with its value, as written on the command line
+    const char* text;    // its values and default
+};
+// The options as --help lists them.
+const std::vector<OptionHelp>& optionHelp();
 
 }  // namespace app

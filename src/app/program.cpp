@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <random>
 
 #include "app/game_host.h"
@@ -71,6 +72,10 @@ Program::Program(const Options& options, std::ostream* traceOut) {
     standins::ads::installAdStandIns();
     root_ = createGameRoot();
     context_->stage().addChildAt(root_, 0);
+    if (options.lang) {
+        if (auto note = unknownLanguageNote(*options.lang, context_->system().language()))
+            std::cerr << "pxm2: " << *note << '\n';
+    }
 }
 
 Program::~Program() {

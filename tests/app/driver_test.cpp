@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/driver.h"
+#include "app/game_host.h"
 #include "app/options.h"
 #include "app/program.h"
+#include "game/state/phisic_constants.h"
 
 namespace {
 
@@ -160,5 +162,59 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"--data-dir="}, false}, OptionCase{{"--headless=yes"}, false},
         OptionCase{{"--remote-config"}, false}, OptionCase{{"--script", "s.txt"}, false},
         OptionCase{{""}, false}, OptionCase{{"--="}, false}));
+
+TEST(HelpTest, EveryOptionListedIsOneTheCommandLineTakesWithItsDefault) {
+    const std::string help = app::help();
+    for (const app::OptionHelp& entry : app::optionHelp()) {
+        const std::string listed = entry.option;
+        std::istringstream words(listed);
+        for (std::string word; std::getline(words, word, ' ');) {
+            if (!word.empty() && word.back() == ',') word.pop_back();
+            if (word.rfind("-", 0) != 0) continue;  // a value, not a name
+            // Without its value an option may be refused, but never as unknown.
+            EXPECT_EQ(app::parseOptions({word}).error.rfind("unknown option", 0), std::string::npos)
+                << word;
+        }
+        EXPECT_NE(help.find("\n  " + listed + "  "), std::string::npos) << listed;
+        if (listed.rfind("--help", 0) != 0) {
+            EXPECT_NE(std::string(entry.text).find("(default: "), std::string::npos) << listed;
+        }
+    }
+    EXPECT_NE(help.find("README.md, under \"Headless commands\""), std::string::npos);
+    EXPECT_EQ(help.rfind(app::usage(), 0), 0u) << "the usage lines come first";
+}
+
+TEST(LanguageNoteTest, AnUnknownLanguageNamesTheGamesAndTheOneShown) {
+    struct Case {
+        const char* asked;
+        const char* code;  // as the system normalised it
+        int shown;         // the game's language now
+        const char* note;  // empty: none
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", "de", 3, ""},
+        {"zh", "zh", 14, ""},
+        {"zh_TW", "zh-TW", 15, ""},
+        {"zz", "zz", 0,
+         "--lang zz: the game has no such language (it has en, nl, fr, de, es, pt, it, sv, id, "
+         "pl, tr, ru, ja, ko, zh-CN, zh-TW); it is shown in en"},
+        // A language chosen in the game before is kept over the system's.
+        {"eo_EO", "eo", 2, "; it is shown in fr"},
+    };
+    for (const Case& c : cases) {
+        game::PhisicConstants::LANGUAGE_GAME = c.shown;
+        auto note = app::unknownLanguageNote(c.asked, c.code);
+        std::string expected = c.note;
+        if (expected.empty()) {
+            EXPECT_FALSE(note) << c.asked;
+        } else {
+            ASSERT_TRUE(note) << c.asked;
+            EXPECT_EQ(note->substr(note->size() - std::min(note->size(), expected.size())),
+                      expected)
+                << c.asked;
+        }
+    }
+    game::PhisicConstants::reset();
+}
 
 }  // namespace

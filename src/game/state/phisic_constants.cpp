@@ -140,12 +140,14 @@ void PhisicConstants::TEST_LOOSE_PRESTART() {
 }
 
 void PhisicConstants::LANG_PRESTART(std::string_view code) {
+    LANGUAGE_GAME = languageIndex(code).value_or(0);
+}
+
+std::optional<int> PhisicConstants::languageIndex(std::string_view code) {
     auto it = std::find(LANG_ARR.begin(), LANG_ARR.end(), code);
-    if (it != LANG_ARR.end()) {
-        LANGUAGE_GAME = static_cast<int>(it - LANG_ARR.begin());
-        return;
-    }
-    LANGUAGE_GAME = code == "zh" ? 14 : 0;
+    if (it != LANG_ARR.end()) return static_cast<int>(it - LANG_ARR.begin());
+    if (code == "zh") return 14;
+    return std::nullopt;
 }
 
 void PhisicConstants::CHANGE_DIMENSIONS_IN_GAME(double width, double height) {

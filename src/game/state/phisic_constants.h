@@ -151,6 +151,9 @@ class PhisicConstants {
     static int scoreFor(double r, int time, int clicks);
     // The language code of an index, "en" outside 0 to 15.
     static const std::string& languageCode(int index);
+    // The game's language for a system language code ("zh" is simplified Chinese), or none:
+    // the start-up then falls back to English.
+    static std::optional<int> languageIndex(std::string_view code);
 
     // Everything above as one JSON object, keys named as the fields.
     static nlohmann::json state();
