@@ -288,7 +288,7 @@ rt::Container& GameServiceStandIn::openScreen(const char* name, const std::strin
     // The backdrop takes every press, and the screen every key, so nothing beneath is reached
     // while the screen shows.
     screen_->addChild(
-        std::make_shared<rt::Shape>(rt::Rect{0, 0, width, height}, BACKDROP, 0.97, "backdrop"));
+        std::make_shared<rt::Shape>(rt::Rect{0, 0, width, height}, BACKDROP, 1, "backdrop"));
     screen_->listen(rt::KeyEvent::KEY_DOWN, this, &GameServiceStandIn::keyPressed);
     auto heading = text({MARGIN, 24, width - 2 * MARGIN, 44}, title, 30, "title");
     heading->bold = true;
