@@ -357,15 +357,21 @@ TEST_F(GameServiceStandInTest, OutOfRangeProgressAndScoresReadAsSoundValues) {
         "scores": {"real": 1e300, "huge": 18446744073709551615, "text": "9"}})");
     GameServiceStandIn& games = start();
     games.signIn();
-    games.showAchievements();
-    EXPECT_EQ(screenLines(games), (std::vector<std::string>{"a  100/100", "b  100/100", "c  0/100",
-                                                            "e  50/100", "f  0/100"}));
+    // The ids the service does not know come after the game's 18, a value of neither kind
+    // left out.
+    auto others = [&] {
+        games.showAchievements();
+        auto all = rows(*games.screen());
+        return std::vector<std::string>(all.begin() + std::min<std::size_t>(18, all.size()),
+                                        all.end());
+    };
+    EXPECT_EQ(others(), (std::vector<std::string>{"a |  | Unlocked", "b |  | Unlocked",
+                                                  "c |  | Locked", "e |  | 50%", "f |  | Locked"}));
     // Progress kept as 1e300 is complete: it does not go back.
     games.setAchievementSteps("a", 30);
     games.setAchievementSteps("c", 30);
-    games.showAchievements();
-    EXPECT_EQ(screenLines(games)[0], "a  100/100");
-    EXPECT_EQ(screenLines(games)[2], "c  30/100");
+    EXPECT_EQ(others()[0], "a |  | Unlocked");
+    EXPECT_EQ(others()[2], "c |  | 30%");
     for (const char* board : {"real", "huge", "text"}) {
         games.showLeaderboard(board);
         EXPECT_EQ(screenLines(games), std::vector<std::string>{"No score yet"}) << board;

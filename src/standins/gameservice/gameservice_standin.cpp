@@ -190,7 +190,8 @@ void GameServiceStandIn::showAchievements() {
         rows.push_back(
             rowFor(achievement.name, achievement.earnedBy, kept.value(achievement.id, json())));
     for (const auto& [id, value] : kept.items())
-        if (findAchievement(id) == nullptr) rows.push_back(rowFor(id, "", value));
+        if (findAchievement(id) == nullptr && (value.is_boolean() || value.is_number()))
+            rows.push_back(rowFor(id, "", value));
     if (rows.size() > MAX_ROWS) rows.resize(MAX_ROWS);
     const auto unlocked =
         std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.unlocked; });
