@@ -103,6 +103,27 @@ def at(x, y, parts, scale=1.0, rotate=0.0, flip=False):
     return group(parts if isinstance(parts, list) else [parts], t)
 
 
+def thick(d, width, color):
+    """A fat stroke of the path d with the game's outline (limbs, tails, stems, ropes)."""
+    return (path(d, fill="none", stroke=INK, stroke_width=width + 2 * LINE,
+                 stroke_linecap="round", stroke_linejoin="round") +
+            path(d, fill="none", stroke=color, stroke_width=width, stroke_linecap="round",
+                 stroke_linejoin="round"))
+
+
+def local(rect, parts):
+    """Parts drawn in stage units, moved into the picture whose rectangle is rect, so that the
+    pieces of one scene line up across its pictures."""
+    return at(-rect[0], -rect[1], parts if isinstance(parts, list) else [parts])
+
+
+def mix(a, b, t=0.5):
+    """A tint between two palette colours (t = 0: a, 1: b)."""
+    pa = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    pb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(pa, pb))
+
+
 def blob(cx, cy, rx, ry, wobble=0.12, n=9, seed=1, **style):
     """A soft irregular round shape (bushes, clouds, puddles, smoke)."""
     pts = []
@@ -160,6 +181,24 @@ def zzz(x, y, size=24, count=3):
         zx, zy = x + i * size * 0.9, y - i * size * 1.1
         out.append(path(f"M{fmt(zx)} {fmt(zy)} h{fmt(s)} l{fmt(-s)} {fmt(s)} h{fmt(s)}",
                         **line(LINE)))
+    return "".join(out)
+
+
+def sparkle(x, y, r, color=ACCENT["star"]):
+    """A four-pointed glint (magic, shine, something new)."""
+    return star(x, y, r, r * 0.3, points=4, **ink(color, THIN))
+
+
+def sound_waves(x, y, r, count=3, angle=0, spread=70, width=LINE, color=INK, step=0.6):
+    """Arcs opening away from (x, y) along angle (degrees, 0 = to the right), each step * r
+    further out than the one before."""
+    out = []
+    for i in range(count):
+        rr = r * (1 + step * i)
+        a0, a1 = math.radians(angle - spread / 2), math.radians(angle + spread / 2)
+        out.append(path(f"M{fmt(x + rr * math.cos(a0))} {fmt(y + rr * math.sin(a0))} "
+                        f"A{fmt(rr)} {fmt(rr)} 0 0 1 {fmt(x + rr * math.cos(a1))} "
+                        f"{fmt(y + rr * math.sin(a1))}", **line(width, color)))
     return "".join(out)
 
 
@@ -225,17 +264,89 @@ def tap_marks(x, y, r=26):
     return "".join(out)
 
 
+# --- hints ---------------------------------------------------------------------------------
+# A hint picture is a yellow panel with its gestures at the ends; the middle is left for the
+# words (a text clip of tools/make_scene_words.py). Every scene draws its gestures with these.
+
+HINT_BG = "#fff3a0"
+
+
+def hint(w, h, *parts):
+    """A hint picture w by h: the panel, then the parts over it."""
+    return [rect(2, 2, w - 4, h - 4, 20, **ink(HINT_BG))] + list(parts)
+
+
+def tap_gesture(x, y, scale=0.5, angle=-25, marks=10):
+    """The finger tapping (x, y), rays of radius marks round its tip."""
+    return pointing_hand(x, y, angle=angle, scale=scale) + tap_marks(x, y + 2, marks)
+
+
+def taps(x, y, n, gap=12, r=4.5, width=1.5):
+    """n taps one after another: a row of dots from (x, y)."""
+    return "".join(circle(x + i * gap, y, r, **ink(ACCENT["pow"], width)) for i in range(n))
+
+
+def clock(x, y, r=14, fill=0.75):
+    """A small clock whose face is filled up to fill (a hold or a wait going on)."""
+    a = math.radians(-90 + 360 * fill)
+    ex, ey = x + math.cos(a) * r, y + math.sin(a) * r
+    large = 1 if fill > 0.5 else 0
+    return (circle(x, y, r, **ink(PAPER, THIN)) +
+            path(f"M{fmt(x)} {fmt(y)} L{fmt(x)} {fmt(y - r)} A{fmt(r)} {fmt(r)} 0 {large} 1 "
+                 f"{fmt(ex)} {fmt(ey)} Z", **flat(ACCENT["pow"], 0.8)) +
+            circle(x, y, r, **line(THIN)) + rect(x - 3, y - r - 6, 6, 5, 1, **ink(INK, 1)))
+
+
+def hold_gesture(x, y, scale=0.5):
+    """The finger pressed down on (x, y) and kept there: a ring pressed into the surface under
+    it and a clock running beside it."""
+    r = 10 * scale / 0.5
+    return (ellipse(x, y + 4, r * 1.6, r * 0.55, **line(LINE, ACCENT["pow"])) +
+            ellipse(x, y + 4, r * 2.5, r * 0.9, **line(THIN, ACCENT["pow"])) +
+            pointing_hand(x, y, angle=0, scale=scale) +
+            clock(x + 40 * scale / 0.5, y - 34 * scale / 0.5, 13 * scale / 0.5))
+
+
+def pinch_gesture(x, y, gap=30, scale=0.42):
+    """Two fingers moving together on (x, y): the pinch. Their tips lie gap apart, the arrows
+    under them point inwards."""
+    return "".join([pointing_hand(x - gap / 2, y, angle=90, scale=scale),
+                    pointing_hand(x + gap / 2, y, angle=-90, scale=scale),
+                    arrow(x - gap / 2 - 40 * scale / 0.42, y + 16, x - 4, y + 16, width=6),
+                    arrow(x + gap / 2 + 40 * scale / 0.42, y + 16, x + 4, y + 16, width=6)])
+
+
+def spread_gesture(x, y, gap=24, scale=0.42):
+    """Two fingers moving apart from (x, y): the spread, arrows pointing outwards."""
+    return "".join([pointing_hand(x - gap / 2, y, angle=90, scale=scale),
+                    pointing_hand(x + gap / 2, y, angle=-90, scale=scale),
+                    arrow(x - gap / 2 - 4, y + 18, x - gap / 2 - 48, y + 18, width=6),
+                    arrow(x + gap / 2 + 4, y + 18, x + gap / 2 + 48, y + 18, width=6)])
+
+
+def drag_gesture(x, y, dy, scale=0.45):
+    """A finger pressed at (x, y) and pulled by dy: an arrow beside it shows the way."""
+    a0, a1 = (12, 70) if dy > 0 else (70, 12)
+    return arrow(x + 40, a0, x + 40, a1, width=8) + pointing_hand(x, y, angle=0, scale=scale)
+
+
 # --- figures --------------------------------------------------------------------------------
 
 MOODS = ("calm", "happy", "laugh", "sleep", "angry", "shock", "sad", "cry", "smug", "pain",
          "dizzy", "scared", "blank")
 
 
-def _limb(x, y, a1, a2, l1, l2, width, color):
-    """Two segments from (x, y); angles clockwise from hanging down. Returns the path and end."""
+def _bend(x, y, a1, a2, l1, l2):
+    """Two segments from (x, y), angles clockwise from hanging down: the joint between them, the
+    end and the second segment's angle in radians."""
     r1, r2 = math.radians(a1), math.radians(a1 + a2)
     ex, ey = x + math.sin(r1) * l1, y + math.cos(r1) * l1
-    hx, hy = ex + math.sin(r2) * l2, ey + math.cos(r2) * l2
+    return (ex, ey), (ex + math.sin(r2) * l2, ey + math.cos(r2) * l2), r2
+
+
+def _limb(x, y, a1, a2, l1, l2, width, color):
+    """Two segments from (x, y); angles clockwise from hanging down. Returns the path and end."""
+    (ex, ey), (hx, hy), r2 = _bend(x, y, a1, a2, l1, l2)
     d = f"M{fmt(x)} {fmt(y)} L{fmt(ex)} {fmt(ey)} L{fmt(hx)} {fmt(hy)}"
     outline = path(d, fill="none", stroke=INK, stroke_width=width + 2 * LINE,
                    stroke_linecap="round", stroke_linejoin="round")
@@ -391,6 +502,49 @@ POSES = {
 }
 
 
+def measures(height=300, build="normal", pose="stand"):
+    """The measures figure() draws a person with, in the figure's own units (the origin between
+    the feet, facing right, up negative): u (height / 300), head_r, leg (each leg segment),
+    torso_h, torso_w, limb_w, arm1 and arm2 (the arm's segments), hip_y, shoulder_y, neck_y and
+    head (its centre and radius)."""
+    u = height / 300.0
+    kid = build == "kid"
+    head_r = (46 if not kid else 54) * u
+    leg = (62 if not kid else 44) * u
+    torso_h = (100 if not kid else 74) * u
+    hip_y = -2 * leg - 6 * u
+    if pose == "sit":
+        hip_y = -leg * 1.1
+    if pose == "crouch":
+        hip_y = -leg * 1.0
+    neck_y = hip_y - torso_h
+    return dict(u=u, head_r=head_r, leg=leg, torso_h=torso_h,
+                torso_w={"thin": 56, "normal": 70, "big": 110, "kid": 60}[build] * u,
+                limb_w={"thin": 18, "normal": 22, "big": 30, "kid": 20}[build] * u,
+                arm1=50 * u, arm2=46 * u, hip_y=hip_y, shoulder_y=hip_y - torso_h + 14 * u,
+                neck_y=neck_y, head=(6 * u, neck_y - head_r * 0.85, head_r))
+
+
+def joints(height=300, build="normal", pose="stand", arms=None, legs=None):
+    """measures() and where figure() puts the hands and the feet (back, front) for these
+    arguments, in the same units."""
+    p = POSES[pose]
+    arms = arms or p["arms"]
+    legs = legs or p["legs"]
+    m = measures(height, build, pose)
+    m["hands"] = [_bend(side * m["torso_w"] * 0.32, m["shoulder_y"], *arms[i], m["arm1"],
+                        m["arm2"])[1] for i, side in ((0, -1), (1, 1))]
+    m["feet"] = [_bend(side * m["torso_w"] * 0.22, m["hip_y"], *legs[i], m["leg"], m["leg"])[1]
+                 for i, side in ((0, -1), (1, 1))]
+    return m
+
+
+def head_of(x, y, height=300, build="normal", pose="stand", facing=1):
+    """Centre and radius of the head of figure(x, y, ...) with these arguments."""
+    hx, hy, r = measures(height, build, pose)["head"]
+    return x + facing * hx, y + hy, r
+
+
 def figure(x, y, height=300, pose="stand", mood="calm", skin=SKIN["light"], hair="short",
            hair_color=HAIR["brown"], shirt=CLOTH["blue"], pants=CLOTH["denim"],
            shoes=CLOTH["black"], build="normal", dress=False, facing=1, look=(0.0, 0.0),
@@ -401,20 +555,10 @@ def figure(x, y, height=300, pose="stand", mood="calm", skin=SKIN["light"], hair
     p = POSES[pose]
     arms = arms or p["arms"]
     legs = legs or p["legs"]
-    u = height / 300.0
-    kid = build == "kid"
-    head_r = (46 if not kid else 54) * u
-    leg_len = (62 if not kid else 44) * u
-    torso_h = (100 if not kid else 74) * u
-    torso_w = {"thin": 56, "normal": 70, "big": 110, "kid": 60}[build] * u
-    limb_w = {"thin": 18, "normal": 22, "big": 30, "kid": 20}[build] * u
-    hip_y = -2 * leg_len - 6 * u
-    if pose in ("sit",):
-        hip_y = -leg_len * 1.1
-    if pose == "crouch":
-        hip_y = -leg_len * 1.0
-    shoulder_y = hip_y - torso_h + 14 * u
-    neck_y = hip_y - torso_h
+    m = measures(height, build, pose)
+    u, head_r, leg_len, torso_h = m["u"], m["head_r"], m["leg"], m["torso_h"]
+    torso_w, limb_w = m["torso_w"], m["limb_w"]
+    hip_y, shoulder_y, neck_y = m["hip_y"], m["shoulder_y"], m["neck_y"]
     out = []
 
     def leg(i, side):
@@ -428,7 +572,7 @@ def figure(x, y, height=300, pose="stand", mood="calm", skin=SKIN["light"], hair
     def arm(i, side):
         (a1, a2) = arms[i]
         ax = side * torso_w * 0.32
-        seg, end, ang = _limb(ax, shoulder_y, a1, a2, 50 * u, 46 * u, limb_w, shirt)
+        seg, end, ang = _limb(ax, shoulder_y, a1, a2, m["arm1"], m["arm2"], limb_w, shirt)
         hand = circle(end[0], end[1], limb_w * 0.62, **ink(skin))
         return seg + hand
 
@@ -450,7 +594,7 @@ def figure(x, y, height=300, pose="stand", mood="calm", skin=SKIN["light"], hair
         out.append(rect(-torso_w / 2, neck_y, torso_w, torso_h, 20 * u, **ink(shirt)))
         out.append(rect(-torso_w / 2, hip_y - 16 * u, torso_w, 24 * u, 8 * u, **ink(pants)))
     out.append(rect(-8 * u, neck_y - 10 * u, 16 * u, 16 * u, 4 * u, **ink(skin, THIN)))
-    hx, hy = 6 * u, neck_y - head_r * 0.85
+    hx, hy, _ = m["head"]
     h = head(hx, hy, head_r, mood, skin, hair, hair_color, look, hat)
     out.append(at(hx, hy, [at(-hx, -hy, [h])], rotate=head_tilt) if head_tilt else h)
     out.append(arm(1, 1))
@@ -466,6 +610,15 @@ def lying(x, y, height=300, head_to="right", face_up=True, **kw):
     facing = -1 if right == face_up else 1
     fig = figure(0, 0, height, facing=facing, **kw)
     return at(x, y, [fig], rotate=90 if right else -90)
+
+
+def player_hand(x, y, r=20, angle=0, arm=90, skin=SKIN["light"], cuff=CLOTH["green"]):
+    """The player's own mitten hand at (x, y), its sleeve reaching back along angle (0: from
+    above, 90: from the left, -90: from the right)."""
+    a = math.radians(angle)
+    sx, sy = x - math.sin(a) * arm, y - math.cos(a) * arm
+    return (thick(f"M{fmt(sx)} {fmt(sy)} L{fmt(x)} {fmt(y)}", r * 1.3, cuff) +
+            circle(x, y, r, **ink(skin)))
 
 
 # --- backgrounds and common props -----------------------------------------------------------
@@ -522,6 +675,15 @@ def key_icon(x, y, size=40, color=ACCENT["gold"]):
                      rect(18, 10, 20, 6, 2, **ink(color, THIN)),
                      rect(30, 15, 4, 7, 1, **ink(color, THIN)),
                      rect(24, 15, 4, 5, 1, **ink(color, THIN))], scale=s)
+
+
+def key_pictures(file, folder, symbol, hidden=WOOD["mid"]):
+    """Gives the hidden key's clip symbol of a ClipFile its drawings (art/<folder>/key_*.svg):
+    dull where it hides (frame 1), shining as it flies (2 to 100), grey once taken (101)."""
+    for name, color, frames in (("key_hidden", hidden, 1), ("key_flying", ACCENT["gold"], [[2, 100]]),
+                                ("key_taken", CLOTH["grey"], 101)):
+        file.attach(symbol, write(f"{folder}/{name}.svg", 40, 26, [key_icon(0, 0, 40, color)]),
+                    frames=frames)
 
 
 # --- files ----------------------------------------------------------------------------------

@@ -157,8 +157,8 @@ for frame, parts in frames.items():
     clip.attach("lvl_401", c.write(f"lvl_401/lady_{frame}.svg", PW, PH, parts), frames=frame)
 
 hints = {
-    2: ("hint_hold.svg", [p.hint_panel(660, 80), p.hold_gesture(44, 52)]),
-    3: ("hint_tap.svg", [p.hint_panel(660, 80), p.tap_gesture(50, 56)]),
+    2: ("hint_hold.svg", c.hint(660, 80, c.hold_gesture(44, 52))),
+    3: ("hint_tap.svg", c.hint(660, 80, c.tap_gesture(50, 56))),
 }
 for frame, (name, parts) in hints.items():
     clip.attach("lvl_401_hint", c.write(f"lvl_401/{name}", 660, 80, parts), frames=frame)

@@ -102,7 +102,7 @@ for n, (name, draw) in ITEMS.items():
 
 # The board: five cards on a cork board, each holding one item.
 board = [c.rect(2, 2, 516, 126, 10, **c.ink(c.WOOD["light"])),
-         c.rect(8, 6, 504, 118, 6, **c.flat(p.mix(c.WOOD["light"], c.WOOD["mid"], 0.4)))]
+         c.rect(8, 6, 504, 118, 6, **c.flat(c.mix(c.WOOD["light"], c.WOOD["mid"], 0.4)))]
 for k in range(5):
     board.append(c.rect(12 + 100 * k, 12, 86, 106, 6, **c.ink(c.PAPER, c.THIN)))
     board.append(c.circle(55 + 100 * k, 16, 5, **c.ink(c.CLOTH["red"], 1.5)))
@@ -205,22 +205,17 @@ for frame in range(1, 7):
                 picture=[120, 80, 1040, 50])
 
 # The hidden key: dull among the weed, shining as it flies, grey once taken.
-clip.attach("lvl_402_skov", c.write("lvl_402/key_hidden.svg", 40, 26,
-                                    [c.key_icon(0, 0, 40, c.WOOD["mid"])]), frames=1)
-clip.attach("lvl_402_skov", c.write("lvl_402/key_flying.svg", 40, 26,
-                                    [c.key_icon(0, 0, 40)]), frames=[[2, 100]])
-clip.attach("lvl_402_skov", c.write("lvl_402/key_taken.svg", 40, 26,
-                                    [c.key_icon(0, 0, 40, c.CLOTH["grey"])]), frames=101)
+c.key_pictures(clip, "lvl_402", "lvl_402_skov")
 
 # Hints: tap the item (shown beside the finger), pinch the shark, tap the flush.
 hints = {}
 for n, (name, draw) in ITEMS.items():
-    hints[n + 1] = (f"hint_{name}.svg", [p.hint_panel(900, 80), p.tap_gesture(40, 56),
-                                         c.at(96, 12, [draw()], scale=0.5)])
-hints[7] = ("hint_pinch.svg", [p.hint_panel(900, 80), p.pinch_gesture(70, 46),
-                               c.at(120, 20, [p.shark()], scale=0.17)])
-hints[8] = ("hint_flush.svg", [p.hint_panel(900, 80), p.tap_gesture(40, 56),
-                               c.at(84, 24, flush, scale=0.3)])
+    hints[n + 1] = (f"hint_{name}.svg", c.hint(900, 80, c.tap_gesture(40, 56),
+                                         c.at(96, 12, [draw()], scale=0.5)))
+hints[7] = ("hint_pinch.svg", c.hint(900, 80, c.pinch_gesture(70, 46),
+                               c.at(120, 20, [p.shark()], scale=0.17)))
+hints[8] = ("hint_flush.svg", c.hint(900, 80, c.tap_gesture(40, 56),
+                               c.at(84, 24, flush, scale=0.3)))
 for frame, (name, parts) in hints.items():
     clip.attach("lvl_402_hint", c.write(f"lvl_402/{name}", 900, 80, parts), frames=frame)
 clip.save()

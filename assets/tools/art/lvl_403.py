@@ -16,7 +16,7 @@ back = [c.rect(0, 0, 1280, 370, **c.flat(c.NATURE["sky"])),
         c.circle(1000, 125, 42, **c.flat(c.ACCENT["star"])),
         c.blob(250, 130, 90, 30, seed=2, **c.flat("#ffffff", 0.9)),
         c.blob(700, 105, 80, 26, seed=4, **c.flat("#ffffff", 0.9)),
-        c.rect(0, 360, 1280, 210, **c.flat(p.mix(c.NATURE["grass"], "#ffffff", 0.25))),
+        c.rect(0, 360, 1280, 210, **c.flat(c.mix(c.NATURE["grass"], "#ffffff", 0.25))),
         # the neighbour's fence along the back, and beyond the hedge at the left a pond
         "".join(c.rect(420 + i * 56, 300, 40, 110, 6, **c.ink(c.WOOD["light"], c.THIN))
                 for i in range(16)),
@@ -53,7 +53,7 @@ s.act(2, FIG, [c.shadow(520, 540, 90, 10),
                c.figure(520, 540, 330, pose="stand", mood="angry", facing=1,
                         arms=((20, -20), (150, 20)), **NEIGHBOUR),
                p.anger(470, 200),
-               p.sound_waves(700, 400, 26, angle=-20)], after=after_strips)
+               c.sound_waves(700, 400, 26, angle=-20)], after=after_strips)
 # Harder: he stumbles forward and glares back at you.
 s.act(3, FIG, [c.shadow(480, 540, 100, 10),
                c.at(480, 540, [c.figure(0, 0, 320, pose="walk", mood="angry", facing=1,
@@ -112,13 +112,13 @@ for child in gauge[1:]:
     child["drawing"] = s.local(name, w, h, fill(w, h, color, flame=power == 2))
     child["label"] = ""
 
-p.key_frames(s, "lvl_403_skov")
+c.key_pictures(s.file, s.clip, "lvl_403_skov")
 
 # Hints: pull down, kick now, wait for the gauge, tap him.
-p.hint(s, "lvl_403_hint", 2, [p.drag_gesture(50, 60, 22, scale=0.5)])
-p.hint(s, "lvl_403_hint", 3, [p.tap_gesture(60, 58), c.rect(100, 10, 22, 60, 6, **c.ink(c.CLOTH["red"], c.THIN))])
+p.hint(s, "lvl_403_hint", 2, [c.drag_gesture(50, 60, 22, scale=0.5)])
+p.hint(s, "lvl_403_hint", 3, [c.tap_gesture(60, 58), c.rect(100, 10, 22, 60, 6, **c.ink(c.CLOTH["red"], c.THIN))])
 p.hint(s, "lvl_403_hint", 4, [c.rect(40, 10, 22, 60, 6, **c.ink(c.NATURE["snow"], c.THIN)),
                               c.rect(43, 50, 16, 17, 4, **c.flat(c.CLOTH["grey"])),
                               c.arrow(90, 66, 90, 14, width=8)])
-p.hint(s, "lvl_403_hint", 5, [p.tap_gesture(60, 58)])
+p.hint(s, "lvl_403_hint", 5, [c.tap_gesture(60, 58)])
 s.save()

@@ -57,13 +57,13 @@ def door(open_=False, inside=""):
                     c.rect(x - 8, y - 10, w + 16, 12, 3, **c.ink(c.WOOD["dark"], c.THIN))])
 
 
-mix_dark = p.mix(c.ROOM["tile"], c.INK, 0.55)
+mix_dark = c.mix(c.ROOM["tile"], c.INK, 0.55)
 
 
 def kitchen():
     out = [c.room(W, H, wall=c.ROOM["wall2"], floor=c.ROOM["tile"], floor_y=FLOOR, window=False)]
     for x in range(0, W, 80):  # tiles along the floor
-        out.append(c.path(f"M{x} {FLOOR + 4} L{x - 40} {H}", **c.line(1.5, p.mix(c.ROOM["tile"], c.INK, 0.2))))
+        out.append(c.path(f"M{x} {FLOOR + 4} L{x - 40} {H}", **c.line(1.5, c.mix(c.ROOM["tile"], c.INK, 0.2))))
     out += [c.rect(50, 150, 200, 150, 6, **c.ink(c.NATURE["sky"])),  # the window over the table
             c.path("M150 150 V300 M50 225 H250", **c.line(c.LINE)),
             c.circle(690, 150, 34, **c.ink(c.CLOTH["white"])),  # the clock
@@ -83,11 +83,11 @@ back = kitchen()
 clip.attach("lvl_404", c.write("lvl_404/back.svg", W, H, back), name="back")
 for rect, name, parts in ((FRIDGE, "fridge", [p.fridge(*FRIDGE)]), (WC, "door", [door()])):
     for child in clip.pictures("lvl_404", picture=list(rect)):
-        child["drawing"] = c.write(f"lvl_404/{name}.svg", rect[2], rect[3], p.local(rect, parts))
+        child["drawing"] = c.write(f"lvl_404/{name}.svg", rect[2], rect[3], c.local(rect, parts))
         child["label"] = ""
 
-dhx, dhy, dhr = p.head_of(DAD_X, SEAT + 75, DAD_H, build="big", pose="sit", facing=-1)
-mhx, mhy, mhr = p.head_of(MUM_X, MUM_FEET, MUM_H, facing=1)
+dhx, dhy, dhr = c.head_of(DAD_X, SEAT + 75, DAD_H, build="big", pose="sit", facing=-1)
+mhx, mhy, mhr = c.head_of(MUM_X, MUM_FEET, MUM_H, facing=1)
 dad_feet = SEAT + 75  # cartoon.figure() sits the hip 1.1 leg lengths above the feet
 on_table = ((TABLE[0] + TABLE[2] - 10, TABLE[1] - 4), (TABLE[0] + TABLE[2] - 30, TABLE[1] - 8))
 pot = (STOVE_X + 85, FLOOR - 230 - 60)
@@ -107,17 +107,17 @@ stirring = p.ladle(STIR[0], STIR[1], angle=172, length=56)
 
 # Dad at the table, and grumbling when only poked.
 clip.attach("lvl_404_her", c.write("lvl_404/dad.svg", HER[2], HER[3],
-                                   p.local(HER, [dad("happy")])), frames=1)
-clip.attach("lvl_404_her", c.write("lvl_404/dad_grumbles.svg", HER[2], HER[3], p.local(HER, [
+                                   c.local(HER, [dad("happy")])), frames=1)
+clip.attach("lvl_404_her", c.write("lvl_404/dad_grumbles.svg", HER[2], HER[3], c.local(HER, [
     dad("angry", hands=(on_table[0], None), arms=((20, 20), (115, 50))),
     c.steam(dhx - 20, dhy - dhr - 8, 34, c.INK), c.steam(dhx + 16, dhy - dhr - 14, 34, c.INK)])),
     frames=[[2, 30]])
 
 # Mum at the stove, and turning to wave her ladle at you.
 clip.attach("lvl_404_baba", c.write("lvl_404/mum.svg", BABA[2], BABA[3],
-                                    p.local(BABA, [mum("happy"), stirring])), frames=1)
+                                    c.local(BABA, [mum("happy"), stirring])), frames=1)
 wave_at = (MUM_X - 48, mhy + 24)
-clip.attach("lvl_404_baba", c.write("lvl_404/mum_ladle.svg", BABA[2], BABA[3], p.local(BABA, [
+clip.attach("lvl_404_baba", c.write("lvl_404/mum_ladle.svg", BABA[2], BABA[3], c.local(BABA, [
     p.reaching(MUM_X, MUM_FEET, MUM_H, mood="angry", facing=-1, hands=(None, wave_at), **MUM),
     p.ladle(wave_at[0], wave_at[1], angle=-8, length=70),
     c.motion_lines(wave_at[0] - 60, wave_at[1] - 50, 26, count=3, gap=12, angle=160),
@@ -167,13 +167,9 @@ for frame in range(1, 7):
     clip.attach("lvl_404", strip, frames=frame, picture=[340, 90, 600, 60])
 
 # The hidden key: dull in the corner by the toilet door, shining as it flies, grey once taken.
-clip.attach("lvl_404_skov", c.write("lvl_404/key_hidden.svg", 40, 26, [c.key_icon(0, 0, 40, c.WOOD["mid"])]),
-            frames=1)
-clip.attach("lvl_404_skov", c.write("lvl_404/key_flying.svg", 40, 26, [c.key_icon(0, 0, 40)]), frames=[[2, 100]])
-clip.attach("lvl_404_skov", c.write("lvl_404/key_taken.svg", 40, 26, [c.key_icon(0, 0, 40, c.CLOTH["grey"])]),
-            frames=101)
+c.key_pictures(clip, "lvl_404", "lvl_404_skov")
 
 # The hint: drag dad down.
-clip.attach("lvl_404_hint", c.write("lvl_404/hint_2.svg", 900, 80, p.hint_strip(
+clip.attach("lvl_404_hint", c.write("lvl_404/hint_2.svg", 900, 80, c.hint(
     900, 80, p.swipe_icon(70, 24, 0, 40), p.swipe_icon(830, 24, 0, 40))), frames=2)
 clip.save()

@@ -13,7 +13,7 @@ MATTRESS = 540
 SPIDER = (940, 232)
 CEILING = 70
 
-room = [c.rect(0, 0, 1280, 620, **c.flat(p.mix(c.ROOM["wall2"], c.ROOM["night"], 0.25))),
+room = [c.rect(0, 0, 1280, 620, **c.flat(c.mix(c.ROOM["wall2"], c.ROOM["night"], 0.25))),
         c.rect(0, 620, 1280, 100, **c.flat(c.ROOM["floor"])),
         c.rect(0, 612, 1280, 10, **c.flat(c.WOOD["dark"], 0.5)),
         c.rect(70, 150, 180, 220, 8, **c.ink(c.ROOM["night"])),
@@ -51,7 +51,7 @@ ACT = (180, 80, 1080, 640)  # over the sleeper, the spider and the room behind t
 
 def you(panic=True):
     """The player's two hands raised at the bottom of the scene."""
-    return [p.hand(420, 640, 26, angle=200, arm=120), p.hand(880, 640, 26, angle=160, arm=120),
+    return [c.player_hand(420, 640, 26, angle=200, arm=120), c.player_hand(880, 640, 26, angle=160, arm=120),
             p.sweat(640, 620, 2) if panic else ""]
 
 
@@ -85,12 +85,12 @@ s.act(7, ACT, room + [p.web(SPIDER[0], 250, 200, 150),
                       c.figure(900, MATTRESS + 10, 400, pose="jump", mood="scared", facing=-1,
                                hair="spiky", **{k: v for k, v in SLEEPER.items() if k != "hair"}),
                       p.spider(hx - 10, hy, 0.9, mood="happy"),
-                      p.sound_waves(hx - 60, hy, 40, angle=180, spread=80),
+                      c.sound_waves(hx - 60, hy, 40, angle=180, spread=80),
                       p.blanket(300, 560, MATTRESS - 4, 30, c.CLOTH["orange"]),
                       c.motion_lines(900, MATTRESS - 10, 60, angle=90, count=3, gap=26)],
       after=p.placed([860, 160, 160, 160]))
 
-p.key_frames(s, "lvl_405_skov")
+c.key_pictures(s.file, s.clip, "lvl_405_skov")
 
 
 def drag_both(x, y):
@@ -99,6 +99,6 @@ def drag_both(x, y):
 
 
 p.hint(s, "lvl_405_hint", 2, [drag_both(40, 60)])
-p.hint(s, "lvl_405_hint", 3, [p.spread_gesture(80, 48)])
-p.hint(s, "lvl_405_hint", 4, [p.tap_gesture(50, 58), p.spider(120, 42, 0.55)])
+p.hint(s, "lvl_405_hint", 3, [c.spread_gesture(80, 48)])
+p.hint(s, "lvl_405_hint", 4, [c.tap_gesture(50, 58), p.spider(120, 42, 0.55)])
 s.save()

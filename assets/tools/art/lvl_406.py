@@ -11,7 +11,7 @@ HUB, R, FLOOR = (640, 360), 196, 600
 HAY = [p.hay(70, 602, 300, 130, seed=2)]
 
 back = [c.rect(0, 0, 1280, FLOOR, **c.flat(c.ROOM["wall2"])),
-        c.rect(0, FLOOR, 1280, 120, **c.flat(p.mix(c.NATURE["sand"], c.WOOD["light"], 0.4))),
+        c.rect(0, FLOOR, 1280, 120, **c.flat(c.mix(c.NATURE["sand"], c.WOOD["light"], 0.4))),
         c.rect(0, FLOOR - 8, 1280, 10, **c.flat(c.WOOD["dark"], 0.35))]
 # the cage's bars along the back wall, its water bottle and food bowl
 back += [c.path(f"M{x} 90 V{FLOOR - 6}", **c.line(c.THIN, c.CLOTH["grey"])) for x in range(40, 1280, 64)]
@@ -21,14 +21,14 @@ back += [c.rect(1080, 200, 60, 170, 24, **c.ink(c.ACCENT["glass"])),
          c.rect(1098, 368, 24, 40, 6, **c.ink(c.ACCENT["metal"], c.THIN)),
          c.path("M1110 408 V440", **c.line(c.LINE)),
          c.ellipse(1000, FLOOR + 16, 90, 22, **c.ink(c.CLOTH["red"])),
-         c.ellipse(1000, FLOOR + 4, 70, 12, **c.flat(p.mix(c.WOOD["light"], c.CLOTH["yellow"], 0.4))),
+         c.ellipse(1000, FLOOR + 4, 70, 12, **c.flat(c.mix(c.WOOD["light"], c.CLOTH["yellow"], 0.4))),
          p.wheel_stand(HUB[0], HUB[1], R, FLOOR + 10)] + HAY
 s.picture("back", back, name="back")
 for f in (1, 2, 3):
     s.blank(frames=f)
 # Tap to finish: a finger tapping at the strip's end.
 strip = s.file.pictures("lvl_406", frames=4)[0]
-strip["drawing"] = s.local("strip_tap", 1000, 60, [p.tap_gesture(960, 50, scale=0.42)])
+strip["drawing"] = s.local("strip_tap", 1000, 60, [c.tap_gesture(960, 50, scale=0.42)])
 strip["label"] = ""
 
 # The wheel and the running hamster of the cycle.
@@ -73,6 +73,6 @@ s.act(4, (380, 80, 520, 540), [
     c.heart(HUB[0] + 90, HUB[1] - R - 110, 12), c.heart(HUB[0] - 80, HUB[1] - R - 100, 10)],
     after=after_strips)
 
-p.hint(s, "lvl_406_hint", 2, [p.hold_gesture(36, 60, 0.5)])
-p.hint(s, "lvl_406_hint", 3, [p.tap_gesture(60, 58)])
+p.hint(s, "lvl_406_hint", 2, [c.hold_gesture(36, 60, 0.5)])
+p.hint(s, "lvl_406_hint", 3, [c.tap_gesture(60, 58)])
 s.save()

@@ -50,8 +50,8 @@ def slide(wet=False):
     out.append(c.path("M172 300 Q172 268 196 262 M222 300 Q222 276 240 272",
                       **c.line(c.LINE + 2, c.INK)))
     out.append(c.rect(160, 330, 96, 14, 4, **c.ink(c.WOOD["mid"])))
-    out.append(p.thick(CHUTE, 30, CHUTE_COLOR))
-    out.append(c.path(CHUTE, fill="none", stroke=p.mix(CHUTE_COLOR, c.PAPER, 0.45),
+    out.append(c.thick(CHUTE, 30, CHUTE_COLOR))
+    out.append(c.path(CHUTE, fill="none", stroke=c.mix(CHUTE_COLOR, c.PAPER, 0.45),
                       stroke_width=6, stroke_linecap="round", transform="translate(0 -7)"))
     if wet:
         out.append(c.path(CHUTE, fill="none", stroke=WATER, stroke_width=16, stroke_linecap="round",
@@ -80,7 +80,7 @@ def seated(t, height=190, mood="calm", arms=((20, 20), (40, 30)), lean=-12, dx=0
     n = math.hypot(*tg)
     nx, ny = tg[1] / n, -tg[0] / n  # the chute's upward normal
     hx, hy = x + nx * 22 + dx, y + ny * 22
-    j = p.joints(height, "normal", "sit")
+    j = c.joints(height, "normal", "sit")
     a = 90 - slope - lean
     body = p.person("grandma", 0, -j["hip_y"], height, pose="sit", mood=mood, arms=arms,
                     legs=((a + 4, 0), (a, 0)))
@@ -88,7 +88,7 @@ def seated(t, height=190, mood="calm", arms=((20, 20), (40, 30)), lean=-12, dx=0
 
 
 def slide_picture(parts):
-    return p.local(SLIDE, parts)
+    return c.local(SLIDE, parts)
 
 
 frames = {
@@ -98,7 +98,7 @@ frames = {
         c.motion_lines(420, 380, 40, angle=-40, count=2, gap=16)],
     3: [slide(wet=True), seated(0.0, dx=-8, lean=0, mood="shock", arms=((-150, -15), (150, 15))),
         # the pool's water comes flying in from the right, onto the top of the slide
-        p.thick("M520 180 Q380 170 310 300", 26, WATER),
+        c.thick("M520 180 Q380 170 310 300", 26, WATER),
         c.path("M500 186 Q396 180 342 262", **c.line(c.THIN, c.PAPER)),
         c.drop(300, 250, 6), c.drop(345, 228, 5), c.drop(276, 290, 5), c.drop(470, 240, 6),
         p.splash(300, 336, 70)],
@@ -138,7 +138,7 @@ def rim():
 def water(level, calm=True):
     """The basin, its water's surface at level (picture y)."""
     bx, by, bw, bh = BASIN
-    out = [c.rect(bx, by, bw, bh, **c.flat(p.mix(c.ROOM["tile"], c.NATURE["water"], 0.35)))]
+    out = [c.rect(bx, by, bw, bh, **c.flat(c.mix(c.ROOM["tile"], c.NATURE["water"], 0.35)))]
     for tx in range(bx + 40, bx + bw, 48):
         out.append(c.path(f"M{tx} {by} V{level}", **c.line(1.5, c.CLOTH["grey"])))
     out.append(c.rect(bx, level, bw, by + bh - level, **c.flat(WATER)))
@@ -162,7 +162,7 @@ pool = {
     2: [water(FULL), duck(150, FULL + 4), rim()],
     3: [water(HALF, calm=False), duck(150, HALF + 4),
         # the water rises out of the pool towards the slide
-        p.thick(f"M210 {HALF + 10} Q190 40 90 -10", 40, WATER),
+        c.thick(f"M210 {HALF + 10} Q190 40 90 -10", 40, WATER),
         c.path(f"M200 {HALF} Q176 46 104 4", **c.line(c.THIN, c.PAPER)),
         c.motion_lines(250, 40, 40, angle=-90, count=3, gap=16),
         c.drop(150, 30, 6), c.drop(250, 70, 5), rim()],
@@ -196,11 +196,11 @@ def mini_slide(x, y):
 
 hints = {
     2: (p.swipe_gesture(80, 68, 80, 12), mini_pool(830, 40)),
-    3: (p.tap_gesture(60, 58), mini_slide(830, 40)),
-    4: (p.tap_gesture(60, 58), mini_pool(830, 40)),
+    3: (c.tap_gesture(60, 56), mini_slide(830, 40)),
+    4: (c.tap_gesture(60, 56), mini_pool(830, 40)),
 }
 for frame, (gesture, icon) in hints.items():
     clip.attach("lvl_407_hint", c.write(f"lvl_407/hint_{frame}.svg", 900, 80,
-                                        p.hint(900, 80, gesture, icon)),
+                                        c.hint(900, 80, gesture, icon)),
                 frames=frame)
 clip.save()

@@ -18,7 +18,7 @@ back = [c.outdoors(W, H, ground_y=380),
         c.blob(300, 380, 130, 50, seed=2, **c.flat(c.NATURE["leaf"])),
         c.blob(760, 385, 160, 45, seed=4, **c.flat(c.NATURE["leaf"])),
         c.rect(0, 440, W, H - 440, **c.flat(c.NATURE["water"])),
-        c.path("M0 440 H1280", **c.line(6, p.mix(c.NATURE["water"], "#ffffff", 0.5)))]
+        c.path("M0 440 H1280", **c.line(6, c.mix(c.NATURE["water"], "#ffffff", 0.5)))]
 for x, y, r in ((120, 470, 50), (560, 460, 40), (1140, 475, 56), (330, 680, 60), (900, 700, 70)):
     back.append(p.lily_pad(x, y, r))
 for x, y in ((240, 700), (660, 650), (1060, 640), (420, 470), (780, 470)):
@@ -34,7 +34,7 @@ for x in (120, 330, 470, 640, 790, 960, 1140):
     bank.append(c.blob(x, 582, 30, 12, seed=x % 7 + 1, **c.ink(c.NATURE["stone"], c.THIN)))
 for x in (200, 420, 720, 880, 1080):
     bank.append(c.path(f"M{x} 526 l6 -16 l6 16 l6 -12 l4 12", **c.line(c.THIN, c.NATURE["leaf"])))
-clip.attach("lvl_408", c.write("lvl_408/edge.svg", 1160, 80, p.local(EDGE, bank)), name="pond")
+clip.attach("lvl_408", c.write("lvl_408/edge.svg", 1160, 80, c.local(EDGE, bank)), name="pond")
 
 # Each figure: 1 sitting, 2 all alike (croaking with laughter), 3 picked (crowned, cheering),
 # 4 a loser (sulking).
@@ -49,15 +49,15 @@ for sym, colour in COLOURS.items():
             parts += [c.motion_lines(20, 90, 20, angle=200), c.motion_lines(170, 90, 20, angle=-20),
                       c.drop(28, 140, 6), c.drop(162, 140, 6)]
         if frame == 3:
-            parts += [p.sparkle(24, 60, 12), p.sparkle(170, 70, 10), p.sparkle(150, 20, 8)]
+            parts += [c.sparkle(24, 60, 12), c.sparkle(170, 70, 10), c.sparkle(150, 20, 8)]
         if frame == 4:
             parts += [c.path("M40 70 q10 -14 20 0 q10 -14 20 0", **c.line(c.THIN + 0.5))]  # a grumble
         name = f"lvl_408/{'green' if sym == 'fr1' else 'purple'}_{frame}.svg"
         clip.attach(f"lvl_408_{sym}", c.write(name, FW, FH, parts), frames=frame)
 
 # The colour change: a puff of sparkles in both colours over the frog.
-puff = [p.sparkle(20, 22, 14, c.NATURE["grass"]), p.sparkle(55, 18, 16, c.ACCENT["star"]),
-        p.sparkle(90, 22, 14, c.CLOTH["purple"]), c.circle(38, 30, 4, **c.flat(c.CLOTH["purple"])),
+puff = [c.sparkle(20, 22, 14, c.NATURE["grass"]), c.sparkle(55, 18, 16, c.ACCENT["star"]),
+        c.sparkle(90, 22, 14, c.CLOTH["purple"]), c.circle(38, 30, 4, **c.flat(c.CLOTH["purple"])),
         c.circle(72, 32, 4, **c.flat(c.NATURE["grass"]))]
 clip.attach("lvl_408_frog", c.write("lvl_408/change.svg", 110, 40, puff), frames=[[2, 19], [21, 38]])
 
@@ -68,12 +68,12 @@ def frog_icon(x, picked=False):
 
 
 HW, HH = 900, 80
-hints = {2: p.hint_strip(HW, HH, [p.tap_hint(50, 58)], [p.five_taps(836, 40, 5, 12)]),
-         7: p.hint_strip(HW, HH, [p.tap_hint(50, 58)], [p.tap_hint(850, 58)])}
+hints = {2: c.hint(HW, HH, c.tap_gesture(50, 58), p.five_taps(836, 40, 5, 12)),
+         7: c.hint(HW, HH, c.tap_gesture(50, 58), c.tap_gesture(850, 58))}
 for n in range(1, 5):
     icons = [frog_icon(690 + i * 52, i + 1 == n) for i in range(4)]
     icons.append(c.pointing_hand(690 + (n - 1) * 52, 34, angle=-20, scale=0.32))
-    hints[2 + n] = p.hint_strip(HW, HH, [p.hourglass(40, 40), p.tap_hint(110, 58)], icons)
+    hints[2 + n] = c.hint(HW, HH, p.hourglass(40, 40), c.tap_gesture(110, 58), *icons)
 for frame, parts in hints.items():
     clip.attach("lvl_408_hint", c.write(f"lvl_408/hint_{frame}.svg", HW, HH, parts), frames=frame)
 clip.save()

@@ -102,8 +102,8 @@ clip.attach("lvl_409_her_gas", c.write("lvl_409/gas.svg", 200, 80, [p.gas(100, 4
             frames=[[2, 30]])
 
 hints = {
-    2: ("hint_pinch.svg", [p.hint_panel(900, 80), p.pinch_gesture(70, 46)]),
-    3: ("hint_tap.svg", [p.hint_panel(900, 80), p.tap_gesture(60, 56)]),
+    2: ("hint_pinch.svg", c.hint(900, 80, c.pinch_gesture(70, 46))),
+    3: ("hint_tap.svg", c.hint(900, 80, c.tap_gesture(60, 56))),
 }
 for frame, (name, parts) in hints.items():
     clip.attach("lvl_409_hint", c.write(f"lvl_409/{name}", 900, 80, parts), frames=frame)

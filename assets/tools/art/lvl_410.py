@@ -39,7 +39,7 @@ def office():
         for col in range(3):
             x, y = 900 + col * 110, 150 + row * 90
             out.append(c.rect(x, y, 96, 74, 6, **c.ink(c.CLOTH["black"], c.THIN)))
-            out.append(c.rect(x + 8, y + 8, 80, 58, 3, **c.flat(p.mix(c.NATURE["leaf"], c.ROOM["night"], 0.5))))
+            out.append(c.rect(x + 8, y + 8, 80, 58, 3, **c.flat(c.mix(c.NATURE["leaf"], c.ROOM["night"], 0.5))))
             out.append(c.rect(x + 20 + 14 * col, y + 30 + 6 * row, 22, 26, 2, **c.flat(c.NATURE["grass"], 0.6)))
     out.append(c.rect(880, 340, 360, 20, 4, **c.ink(c.WOOD["dark"], c.THIN)))
     return out
@@ -52,7 +52,7 @@ def desk_front():
 back = office()
 clip.attach("lvl_410", c.write("lvl_410/back.svg", W, H, back), name="back")
 for child in clip.pictures("lvl_410", picture=list(DESK)):
-    child["drawing"] = c.write("lvl_410/desk.svg", DESK[2], DESK[3], p.local(DESK, desk_front()))
+    child["drawing"] = c.write("lvl_410/desk.svg", DESK[2], DESK[3], c.local(DESK, desk_front()))
     child["label"] = ""
 
 CAP = c.CLOTH["denim"]
@@ -77,7 +77,7 @@ def seat():
     return [c.rect(HIP[0] - 90, HIP[1] - 190, 30, 210, 10, **c.ink(c.CLOTH["black"], c.THIN))]
 
 
-ghx, ghy, ghr = p.head_of(HIP[0], HIP[1] - p.hip_y(GH, pose="sit"), GH, pose="sit")
+ghx, ghy, ghr = c.head_of(HIP[0], HIP[1] - c.measures(GH, pose="sit")["hip_y"], GH, pose="sit")
 DOWN = 62  # the lean of his head on the desk
 on_desk = ((HIP[0] + 100, TOP - 8), (HIP[0] + 130, TOP - 12))
 n8, n9 = nose(DOWN), nose(DOWN - 10, -16)
@@ -120,9 +120,9 @@ for frame in range(1, 11):
 # The hints: swipe sideways; swipe up or down; five quick taps; a tap.
 hints = {2: [p.swipe_icon(80, 54, 40, 0, both=True), p.swipe_icon(820, 54, 40, 0, both=True)],
          3: [p.swipe_icon(70, 40, 0, 26, both=True), p.swipe_icon(830, 40, 0, 26, both=True)],
-         4: [p.tap_icon(60, 58), p.dots(96, 40, 5, gap=16, r=5), p.tap_icon(840, 58)],
-         5: [p.tap_icon(70, 58), p.tap_icon(830, 58)]}
+         4: [c.tap_gesture(60, 58), c.taps(96, 40, 5, gap=16, r=5), c.tap_gesture(840, 58)],
+         5: [c.tap_gesture(70, 58), c.tap_gesture(830, 58)]}
 for frame, parts in hints.items():
-    clip.attach("lvl_410_hint", c.write(f"lvl_410/hint_{frame}.svg", 900, 80, p.hint_strip(900, 80, *parts)),
+    clip.attach("lvl_410_hint", c.write(f"lvl_410/hint_{frame}.svg", 900, 80, c.hint(900, 80, *parts)),
                 frames=frame)
 clip.save()

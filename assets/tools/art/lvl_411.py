@@ -47,7 +47,7 @@ for x in range(0, W, 80):
     back.append(c.path(f"M{x} 464 L{x - 10} {KERB}", **c.line(1.5, c.NATURE["stone"])))
 for x in range(40, W, 200):
     if not 700 < x < 1000:
-        back.append(c.rect(x, 690, 100, 12, 3, **c.flat(p.mix(ROAD, PAINT, 0.55))))
+        back.append(c.rect(x, 690, 100, 12, 3, **c.flat(c.mix(ROAD, PAINT, 0.55))))
 clip.attach("lvl_411", c.write("lvl_411/back.svg", W, H, back), name="back")
 
 
@@ -83,7 +83,7 @@ def fling(n):
                hold=lambda hands: p.bucket(hands[0][0], hands[0][1] + 66, 56, 50) +
                p.brush(hands[1][0], hands[1][1], angle=80 + arm[1], length=80))
     tip_y = (360, 330)[n % 2]
-    trail = [p.thick(f"M318 {tip_y} Q350 {tip_y - 16} 384 {tip_y + 10}", 12, PAINT),
+    trail = [c.thick(f"M318 {tip_y} Q350 {tip_y - 16} 384 {tip_y + 10}", 12, PAINT),
              c.motion_lines(300, tip_y + 40, 50, angle=-20, count=3, gap=14),
              c.drop(362, tip_y + 30, 6, PAINT), c.drop(346, tip_y - 30, 5, PAINT),
              c.drop(372, tip_y + 60, 4, PAINT)]
@@ -110,7 +110,7 @@ guy_frames = {
 }
 guy_frames[8] = guy_frames[7]
 for frame, parts in guy_frames.items():
-    clip.attach("lvl_411", c.write(f"lvl_411/guy_{frame}.svg", GUY[2], GUY[3], p.local(GUY, parts)),
+    clip.attach("lvl_411", c.write(f"lvl_411/guy_{frame}.svg", GUY[2], GUY[3], c.local(GUY, parts)),
                 picture=list(GUY), frames=frame)
 
 
@@ -142,12 +142,12 @@ cop_frames = {
         c.burst(944, 470, 24)],
 }
 for frame, parts in cop_frames.items():
-    clip.attach("lvl_411", c.write(f"lvl_411/cop_{frame}.svg", COP[2], COP[3], p.local(COP, parts)),
+    clip.attach("lvl_411", c.write(f"lvl_411/cop_{frame}.svg", COP[2], COP[3], c.local(COP, parts)),
                 picture=list(COP), frames=frame)
 
 
 # --- the gate: hinged on its right pillar, it opens towards the road ------------------------
-BRICK = p.mix(c.CLOTH["red"], c.WOOD["dark"], 0.5)
+BRICK = c.mix(c.CLOTH["red"], c.WOOD["dark"], 0.5)
 PLANK = c.WOOD["light"]
 
 
@@ -185,25 +185,21 @@ gate_frames = {
 for frame in range(1, 10):
     name = {8: "creak", 9: "swung"}.get(frame, "closed")
     clip.attach("lvl_411", c.write(f"lvl_411/gate_{name}.svg", GATE[2], GATE[3],
-                                   p.local(GATE, gate_frames[name])),
+                                   c.local(GATE, gate_frames[name])),
                 picture=list(GATE), frames=frame)
 
 
 # --- the hints ------------------------------------------------------------------------------
-def mini(parts, rect, x, y, s):
-    return c.at(x, y, [c.at(-rect[0] - rect[2] / 2, -rect[1] - rect[3] / 2, parts)], scale=s)
-
-
 four = c.rect(164, 12, 56, 56, 6, **c.ink(ROAD, c.THIN)) + "".join(
     c.rect(170, 17 + k * 12, 44, 7, 2, **c.ink(PAINT, 1.5)) for k in range(4))
 hints = {
     2: (p.swipe_gesture(34, 56, 150, 56) + four,
-        mini(guy_frames[1], GUY, 830, 40, 0.19)),
-    3: (p.tap_gesture(60, 58), mini(guy_frames[1], GUY, 830, 40, 0.19)),
-    4: (p.tap_gesture(60, 58), mini(cop_frames[1], COP, 830, 40, 0.18)),
-    5: (p.tap_gesture(60, 58), mini(gate_frames["closed"], GATE, 830, 40, 0.2)),
+        p.mini(guy_frames[1], GUY, 830, 40, 0.19)),
+    3: (c.tap_gesture(60, 56), p.mini(guy_frames[1], GUY, 830, 40, 0.19)),
+    4: (c.tap_gesture(60, 56), p.mini(cop_frames[1], COP, 830, 40, 0.18)),
+    5: (c.tap_gesture(60, 56), p.mini(gate_frames["closed"], GATE, 830, 40, 0.2)),
 }
 for frame, (gesture, icon) in hints.items():
     clip.attach("lvl_411_hint", c.write(f"lvl_411/hint_{frame}.svg", 900, 80,
-                                        p.hint(900, 80, gesture, icon)), frames=frame)
+                                        c.hint(900, 80, gesture, icon)), frames=frame)
 clip.save()

@@ -22,10 +22,10 @@ HEAD = (598, 326, 30)  # the boss's head in the front window
 
 
 def building():
-    wall = p.mix(c.ROOM["wall"], c.NATURE["stone"], 0.35)
+    wall = c.mix(c.ROOM["wall"], c.NATURE["stone"], 0.35)
     out = [c.rect(0, 0, W, STREET, **c.flat(c.NATURE["sky"])),
            c.rect(0, 70, W, STREET - 70, **c.flat(wall)),
-           c.rect(0, STREET, W, H - STREET, **c.flat(p.mix(c.NATURE["stone"], c.ROOM["night"], 0.25))),
+           c.rect(0, STREET, W, H - STREET, **c.flat(c.mix(c.NATURE["stone"], c.ROOM["night"], 0.25))),
            c.rect(0, STREET - 6, W, 14, **c.flat(c.NATURE["stone"])),
            c.rect(0, 70, W, 16, **c.flat(c.WOOD["dark"], 0.35))]
     for row in range(2):
@@ -45,7 +45,7 @@ def building():
     out.append(c.path("M933 330 l-9 10 l9 38 l9 -38 Z M925 330 h16 l-3 8 h-10 Z", **c.ink(c.CLOTH["red"], 2)))
     # pavement slabs and a drain by the kerb, where something shines
     for x in range(0, W, 160):
-        out.append(c.path(f"M{x} {STREET + 8} L{x - 60} {H}", **c.line(c.THIN, p.mix(c.NATURE["stone"], c.INK, 0.3))))
+        out.append(c.path(f"M{x} {STREET + 8} L{x - 60} {H}", **c.line(c.THIN, c.mix(c.NATURE["stone"], c.INK, 0.3))))
     out.append(c.rect(1150, 584, 110, 26, 5, **c.ink(c.CLOTH["grey"], c.THIN)))
     for k in range(5):
         out.append(c.path(f"M{1164 + k * 20} 588 V606", **c.line(c.THIN)))
@@ -66,7 +66,7 @@ back = building()
 clip.attach("lvl_412", c.write("lvl_412/back.svg", W, H, back), name="back")
 for child in clip.pictures("lvl_412", picture=list(CAR)):
     child["drawing"] = c.write("lvl_412/car.svg", CAR[2], CAR[3],
-                               p.local(CAR, [p.car(*CAR, color=CAR_COLOR, driver=boss_in_window())]))
+                               c.local(CAR, [p.car(*CAR, color=CAR_COLOR, driver=boss_in_window())]))
     child["label"] = ""
 
 
@@ -83,7 +83,7 @@ def squeezing(fill, mood="smug"):
             c.drop(bottle[0] + 4, bottle[1] + 26, 6, c.CLOTH["pink"])]
 
 
-hx, hy, hr = p.head_of(KID_X, FEET, KID_H, build="kid")
+hx, hy, hr = c.head_of(KID_X, FEET, KID_H, build="kid")
 lift = (KID_X + 78, FEET - 66)  # the bucket held out, ready to throw
 frames = {
     1: [p.bucket(BUCKET_X, FEET), kid("smug", hands=(None, (KID_X + 40, FEET - 90))),
@@ -114,16 +114,12 @@ for frame in range(1, 7):
     clip.attach("lvl_412", strip, frames=frame, picture=[340, 90, 600, 60])
 
 # The hidden key: dull by the drain, shining as it flies, grey once taken.
-clip.attach("lvl_412_skov", c.write("lvl_412/key_hidden.svg", 40, 26, [c.key_icon(0, 0, 40, c.WOOD["mid"])]),
-            frames=1)
-clip.attach("lvl_412_skov", c.write("lvl_412/key_flying.svg", 40, 26, [c.key_icon(0, 0, 40)]), frames=[[2, 100]])
-clip.attach("lvl_412_skov", c.write("lvl_412/key_taken.svg", 40, 26, [c.key_icon(0, 0, 40, c.CLOTH["grey"])]),
-            frames=101)
+c.key_pictures(clip, "lvl_412", "lvl_412_skov")
 
 # The hints: tap; swipe up.
-hints = {2: [p.tap_icon(70, 58), p.tap_icon(830, 58)],
+hints = {2: [c.tap_gesture(70, 58), c.tap_gesture(830, 58)],
          3: [p.swipe_icon(70, 66, 0, -44), p.swipe_icon(830, 66, 0, -44)]}
 for frame, parts in hints.items():
-    clip.attach("lvl_412_hint", c.write(f"lvl_412/hint_{frame}.svg", 900, 80, p.hint_strip(900, 80, *parts)),
+    clip.attach("lvl_412_hint", c.write(f"lvl_412/hint_{frame}.svg", 900, 80, c.hint(900, 80, *parts)),
                 frames=frame)
 clip.save()

@@ -18,7 +18,7 @@ BODY = 38
 BOOT = (592, 388)
 VEG = {1: (100, 110), 2: (300, 300), 3: (100, 460), 4: (1000, 110), 5: (420, 470)}
 VW, VH = 140, 100
-POT = p.mix(c.CLOTH["orange"], c.WOOD["dark"], 0.35)
+POT = c.mix(c.CLOTH["orange"], c.WOOD["dark"], 0.35)
 
 # --- the background: a lawn behind a fence, a flowerpot with the key beside it --------------
 back = [c.rect(0, 0, W, H, **c.flat(c.NATURE["grass"])),
@@ -73,7 +73,7 @@ snake = {
 }
 for frame, parts in snake.items():
     clip.attach("lvl_413", c.write(f"lvl_413/snake_{frame}.svg", SNAKE[2], SNAKE[3],
-                                   p.local(SNAKE, parts)), picture=list(SNAKE), frames=frame)
+                                   c.local(SNAKE, parts)), picture=list(SNAKE), frames=frame)
 
 TAIL_PATH = [(NECK_X, 420), (NECK_X, 470), (836, 502), (910, 512), (990, 500)]
 tails = {
@@ -86,7 +86,7 @@ tails = {
 }
 for frame, parts in tails.items():
     clip.attach("lvl_413", c.write(f"lvl_413/tail_{frame}.svg", TAIL[2], TAIL[3],
-                                   p.local(TAIL, parts)), picture=list(TAIL), frames=frame)
+                                   c.local(TAIL, parts)), picture=list(TAIL), frames=frame)
 
 
 # --- the vegetables: asleep in their beds, then their gag ----------------------------------
@@ -95,7 +95,7 @@ def bed_with(parts):
 
 
 JUICE = c.CLOTH["red"]
-GAS = p.mix(c.NATURE["grass"], c.CLOTH["white"], 0.6)
+GAS = c.mix(c.NATURE["grass"], c.CLOTH["white"], 0.6)
 STAKE = c.path("M70 98 V8", **c.line(c.LINE, c.WOOD["mid"])) + p.leaves(70, 44, 3, 34, 60)
 veg = {
     1: (bed_with([p.cucumber(70, 66, 1.3)]),
@@ -128,25 +128,16 @@ for n, (still, gag) in veg.items():
     clip.attach(f"lvl_413_og{n}", c.write(f"lvl_413/veg_{n}_gag.svg", VW, VH, gag), frames=[[2, 11]])
 
 # The hidden key: dull beside the pot, shining as it flies, grey once taken.
-clip.attach("lvl_413_skov", c.write("lvl_413/key_hidden.svg", 40, 26, [c.key_icon(0, 0, 40, c.WOOD["mid"])]),
-            frames=1)
-clip.attach("lvl_413_skov", c.write("lvl_413/key_flying.svg", 40, 26, [c.key_icon(0, 0, 40)]),
-            frames=[[2, 100]])
-clip.attach("lvl_413_skov", c.write("lvl_413/key_taken.svg", 40, 26, [c.key_icon(0, 0, 40, c.CLOTH["grey"])]),
-            frames=101)
+c.key_pictures(clip, "lvl_413", "lvl_413_skov")
 
 
 # --- the hints ------------------------------------------------------------------------------
-def mini(parts, rect, x, y, s):
-    return c.at(x, y, [c.at(-rect[0] - rect[2] / 2, -rect[1] - rect[3] / 2, parts)], scale=s)
-
-
 hints = {
     2: (p.swipe_gesture(80, 68, 80, 12), ""),
     3: (p.swipe_gesture(150, 56, 34, 56),
-        mini(tails[1], TAIL, 830, 40, 0.4)),
+        p.mini(tails[1], TAIL, 830, 40, 0.4)),
 }
 for frame, (gesture, icon) in hints.items():
     clip.attach("lvl_413_hint", c.write(f"lvl_413/hint_{frame}.svg", 900, 80,
-                                        p.hint(900, 80, gesture, icon)), frames=frame)
+                                        c.hint(900, 80, gesture, icon)), frames=frame)
 clip.save()

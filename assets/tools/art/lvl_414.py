@@ -21,9 +21,9 @@ S = 0.85  # the rider's size
 
 
 def scenery():
-    hill = p.mix(c.NATURE["grass"], c.NATURE["sky"], 0.45)
+    hill = c.mix(c.NATURE["grass"], c.NATURE["sky"], 0.45)
     dirt = c.NATURE["dirt"]
-    deep = p.mix(c.NATURE["water"], c.ROOM["night"], 0.35)
+    deep = c.mix(c.NATURE["water"], c.ROOM["night"], 0.35)
     x0, x1 = BANKS
     out = [c.rect(0, 0, W, GROUND, **c.flat(c.NATURE["sky"])),
            c.circle(1130, 140, 46, **c.flat(c.ACCENT["star"])),
@@ -103,7 +103,7 @@ frames = {
                c.motion_lines(540, 230, 70, count=3, gap=22, angle=-6)],
     (25, 33): [bike_at(820, 400, rotate=14, mood="happy", lean=8),
                c.motion_lines(720, 300, 70, count=3, gap=22, angle=28)],
-    (34, 40): landed(pose="cheer", mood="laugh") + [p.sparkle(650, 250, 14), p.sparkle(800, 230, 12)],
+    (34, 40): landed(pose="cheer", mood="laugh") + [c.sparkle(650, 250, 14), c.sparkle(800, 230, 12)],
 }
 for key, parts in frames.items():
     frames_decl = key if isinstance(key, int) else list(key)
@@ -117,9 +117,9 @@ for frames_decl in (1, 2, 3, 4, [5, 40]):
     clip.attach("lvl_414", nothing_strip, frames=frames_decl, picture=[340, 90, 600, 60])
 
 # The fall: he rolled off the end of the ramp into the river.
-box_back = p.local(BOX, back)
+box_back = c.local(BOX, back)
 fall = [box_back,
-        p.local(BOX, [
+        c.local(BOX, [
             c.at(565, WATER - 24, [p.bike(0, 0, 0.6, spin=True)], rotate=160),
             c.figure(560, WATER + 70, 220, mood="cry", arms=((-150, -20), (150, 20)), **RIDER),
             c.rect(BANKS[0] - 4, WATER + 2, BANKS[1] - BANKS[0] + 8, 60, **c.flat(c.NATURE["water"], 0.85)),
@@ -136,19 +136,19 @@ for child in clip.pictures("lvl_414_wasted"):
     child["color"] = c.CLOTH["red"]
 
 # The wave: landed on the far bank, he turns to you and waves, grinning.
-hx, hy, hr = p.head_of(STAND[0], STAND[1], 200, facing=-1)
+hx, hy, hr = c.head_of(STAND[0], STAND[1], 200, facing=-1)
 wave = [box_back,
-        p.local(BOX, landed(mood="laugh", arms=((10, -5), (125, 45))) +
-                [p.sound_waves(hx - 60, hy - 40, 14, 2, -130, 70), p.sparkle(650, 250, 14),
-                 p.sparkle(800, 230, 12), p.sparkle(640, 380, 9)])]
+        c.local(BOX, landed(mood="laugh", arms=((10, -5), (125, 45))) +
+                [c.sound_waves(hx - 60, hy - 40, 14, 2, -130, 70, width=c.THIN), c.sparkle(650, 250, 14),
+                 c.sparkle(800, 230, 12), c.sparkle(640, 380, 9)])]
 clip.attach("lvl_414_her", p.nothing("lvl_414", 300, 300), frames=1)
 clip.attach("lvl_414_her", c.write("lvl_414/wave.svg", 300, 300, wave), frames=[[2, 30]])
 
 # The hints: tap; swipe up; tap to finish.
-hints = {2: [p.tap_icon(70, 58)],
+hints = {2: [c.tap_gesture(70, 58)],
          3: [p.swipe_icon(70, 66, 0, -44), p.swipe_icon(830, 66, 0, -44)],
-         4: [p.tap_icon(70, 58), p.tap_icon(830, 58)]}
+         4: [c.tap_gesture(70, 58), c.tap_gesture(830, 58)]}
 for frame, parts in hints.items():
-    clip.attach("lvl_414_hint", c.write(f"lvl_414/hint_{frame}.svg", 900, 80, p.hint_strip(900, 80, *parts)),
+    clip.attach("lvl_414_hint", c.write(f"lvl_414/hint_{frame}.svg", 900, 80, c.hint(900, 80, *parts)),
                 frames=frame)
 clip.save()

@@ -56,10 +56,10 @@ lazing = [c.lying(702, BEAM[1] - 24, 228, head_to="right", mood="sleep", **GIRL)
           c.blob(840, BEAM[1] - 62, 22, 14, seed=4, **c.ink(c.WOOD["light"], c.THIN)),
           c.circle(840, BEAM[1] - 64, 6, **c.flat(c.CLOTH["pink"]))]
 for child in clip.pictures("lvl_415", picture=list(GYMNAST)):
-    child["drawing"] = c.write("lvl_415/gymnast.svg", GYMNAST[2], GYMNAST[3], p.local(GYMNAST, lazing))
+    child["drawing"] = c.write("lvl_415/gymnast.svg", GYMNAST[2], GYMNAST[3], c.local(GYMNAST, lazing))
     child["label"] = ""
 
-chx, chy, chr_ = p.head_of(COACH_X, FLOOR - 8, COACH_H, build="big")
+chx, chy, chr_ = c.head_of(COACH_X, FLOOR - 8, COACH_H, build="big")
 
 
 def coach(mood, **kw):
@@ -69,15 +69,15 @@ def coach(mood, **kw):
 cord = c.path(f"M{chx - 20} {chy + chr_ + 4} Q{chx + 10} {chy + chr_ + 70} {chx + 36} {chy + chr_ + 10}",
               **c.line(1.5))
 calm = [coach("calm", arms=((10, -5), (30, 60))), cord, p.whistle(chx + 16, chy + chr_ + 56, 0.9, angle=-70)]
-clip.attach("lvl_415_her", c.write("lvl_415/coach.svg", HER[2], HER[3], p.local(HER, calm)), frames=1)
+clip.attach("lvl_415_her", c.write("lvl_415/coach.svg", HER[2], HER[3], c.local(HER, calm)), frames=1)
 mouth = (chx + chr_ * 0.5, chy + chr_ * 0.48)
 blowing = [coach("angry", arms=((10, -5), (120, 60))), p.whistle(mouth[0] + 34, mouth[1], 1.0),
-           p.sound_waves(mouth[0] + 46, mouth[1] - 4, 16, 3, 0, 80),
+           c.sound_waves(mouth[0] + 46, mouth[1] - 4, 16, 3, 0, 80, width=c.THIN),
            c.steam(chx - 24, chy - chr_ - 6, 34, c.INK), c.steam(chx + 10, chy - chr_ - 12, 34, c.INK)]
-clip.attach("lvl_415_her", c.write("lvl_415/coach_whistle.svg", HER[2], HER[3], p.local(HER, blowing)),
+clip.attach("lvl_415_her", c.write("lvl_415/coach_whistle.svg", HER[2], HER[3], c.local(HER, blowing)),
             frames=[[2, 30]])
 
-ghx, ghy, ghr = p.head_of(GIRL_X, FLOOR, GIRL_H, build="thin", facing=-1)
+ghx, ghy, ghr = c.head_of(GIRL_X, FLOOR, GIRL_H, build="thin", facing=-1)
 hand = (GIRL_X - 70, FLOOR - 200)
 frames = {
     # pulled down: she stands on the mat with her ribbon, waiting for the beat
@@ -107,8 +107,8 @@ for frame in range(1, 4):
 
 # The hints: drag her down; tap her quickly, seven times.
 hints = {2: [p.swipe_icon(70, 24, 0, 40), p.swipe_icon(830, 24, 0, 40)],
-         3: [p.tap_icon(60, 58), p.dots(100, 40, 7, gap=14, r=4), p.tap_icon(840, 58)]}
+         3: [c.tap_gesture(60, 58), c.taps(100, 40, 7, gap=14, r=4), c.tap_gesture(840, 58)]}
 for frame, parts in hints.items():
-    clip.attach("lvl_415_hint", c.write(f"lvl_415/hint_{frame}.svg", 900, 80, p.hint_strip(900, 80, *parts)),
+    clip.attach("lvl_415_hint", c.write(f"lvl_415/hint_{frame}.svg", 900, 80, c.hint(900, 80, *parts)),
                 frames=frame)
 clip.save()

@@ -60,7 +60,7 @@ def after_strips(child):
 
 RECT = (120, 90, 1160, 520)
 fig, j = drummer()
-s.act(1, RECT, fig + girl() + [p.sound_waves(FACE[0] - 40, FACE[1] - 80, 24, angle=-110, spread=60)],
+s.act(1, RECT, fig + girl() + [c.sound_waves(FACE[0] - 40, FACE[1] - 80, 24, angle=-110, spread=60)],
       after=after_strips)
 # An early release: at the beat one of her balloons pops.
 fig, j = drummer(mood="shock")
@@ -71,7 +71,7 @@ s.act(3, RECT, fig + girl(mood="cry", balloons=(2,), popping=(0,)), after=after_
 fig, j = drummer(mood="pain", arms=EARS, mallet=False)
 s.act(4, RECT, [p.bass_drum(*DRUM, burst=True)] + fig +
       girl(mood="pain", balloons=(2,), arms=EARS) +
-      [p.sound_waves(FACE[0], FACE[1], 60, angle=-90, spread=120, count=3),
+      [c.sound_waves(FACE[0], FACE[1], 60, angle=-90, spread=120, count=3),
        p.mallet(FACE[0] - 200, FACE[1] + 180, FACE[0] - 150, FACE[1] + 176)], after=after_strips)
 # The win: boom, and confetti rains on the drummer.
 fig, j = drummer(mood="laugh", arms=((20, 10), (150, 20)))
@@ -86,5 +86,5 @@ def note(x, y):
             c.path(f"M{x + 8} {y} V{y - 30} l12 6", **c.line(c.LINE)))
 
 
-p.hint(s, "lvl_416_hint", 2, [p.hold_gesture(36, 60, 0.5), note(116, 52)])
+p.hint(s, "lvl_416_hint", 2, [c.hold_gesture(36, 60, 0.5), note(116, 52)])
 s.save()

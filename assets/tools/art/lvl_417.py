@@ -31,10 +31,10 @@ for f in (1, 2, 3, 5):
     s.blank(frames=f)
 # The grill flared: spread the sun again; after the burst, one more tap.
 strip = s.file.pictures("lvl_417", frames=4)[0]
-strip["drawing"] = s.local("strip_spread", 1040, 50, [c.at(960, -2, [p.spread_gesture(0, 30)], scale=0.9)])
+strip["drawing"] = s.local("strip_spread", 1040, 50, [c.at(960, -2, [c.spread_gesture(0, 30)], scale=0.9)])
 strip["label"] = ""
 strip = s.file.pictures("lvl_417", frames=6)[0]
-strip["drawing"] = s.local("strip_tap", 1040, 50, [p.tap_gesture(1000, 46, scale=0.4)])
+strip["drawing"] = s.local("strip_tap", 1040, 50, [c.tap_gesture(1000, 46, scale=0.4)])
 strip["label"] = ""
 
 WORK = ((10, -5), (80, -30))
@@ -85,9 +85,9 @@ s.act(5, ACT, scene(2, 160, {"flames": 2}, fig, [p.sweat(j["head"][0] - 70, j["h
 fig, j = cook(mood="scared", arms=((-50, 80), (160, 10)), pose="run", facing=-1, feet=(260, 600), tool=False)
 s.act(6, ACT, scene(2, 160, {"flames": 1, "sausages": "burst"}, fig,
                     [c.motion_lines(360, 460, 90, angle=180, count=3, gap=22),
-                     p.sound_waves(j["head"][0] - 60, j["head"][1] - 10, 24, angle=200, spread=70),
+                     c.sound_waves(j["head"][0] - 60, j["head"][1] - 10, 24, angle=200, spread=70),
                      p.tongs(520, 590, 80, rotate=20)]), after=p.placed(list(GRILL)))
 
-p.hint(s, "lvl_417_hint", 2, [p.spread_gesture(80, 48)])
-p.hint(s, "lvl_417_hint", 3, [p.tap_gesture(60, 58)])
+p.hint(s, "lvl_417_hint", 2, [c.spread_gesture(80, 48)])
+p.hint(s, "lvl_417_hint", 3, [c.tap_gesture(60, 58)])
 s.save()

@@ -26,8 +26,8 @@ back = [c.room(W, H, floor_y=FLOOR, window=False),
         c.path("M990 290 V490 M880 390 H1100", **c.line(c.LINE)),
         c.path("M866 280 Q900 390 870 500 L850 500 L850 280 Z", **c.flat(c.CLOTH["teal"])),
         c.path("M1114 280 Q1080 390 1110 500 L1130 500 L1130 280 Z", **c.flat(c.CLOTH["teal"])),
-        c.ellipse(760, FLOOR + 70, 360, 46, **c.flat(p.mix(c.CLOTH["purple"], c.ROOM["wall"], 0.5))),
-        c.ellipse(760, FLOOR + 70, 300, 32, **c.flat(p.mix(c.CLOTH["purple"], c.ROOM["wall"], 0.3))),
+        c.ellipse(760, FLOOR + 70, 360, 46, **c.flat(c.mix(c.CLOTH["purple"], c.ROOM["wall"], 0.5))),
+        c.ellipse(760, FLOOR + 70, 300, 32, **c.flat(c.mix(c.CLOTH["purple"], c.ROOM["wall"], 0.3))),
         # a side table with a radio
         c.shadow(520, FLOOR + 6, 60, 8),
         c.rect(470, 470, 100, 12, 3, **c.ink(c.WOOD["mid"])),
@@ -56,14 +56,14 @@ shelf += [c.circle(200, 40, 28, **c.ink(c.WOOD["light"])), c.circle(200, 40, 21,
           c.circle(320, 44, 9, **c.flat(c.SKIN["light"])), c.path("M306 62 Q320 46 334 62 Z", **c.flat(c.CLOTH["green"])),
           c.rect(390, 28, 48, 42, 4, **c.ink(c.ACCENT["gold"])), c.rect(397, 35, 34, 28, 2, **c.flat(c.NATURE["sky"])),
           c.circle(414, 49, 7, **c.flat(c.SKIN["light"])),
-          c.path("M500 70 L506 44 L534 44 L540 70 Z", **c.ink(p.mix(c.CLOTH["orange"], c.WOOD["dark"], 0.35))),
+          c.path("M500 70 L506 44 L534 44 L540 70 Z", **c.ink(c.mix(c.CLOTH["orange"], c.WOOD["dark"], 0.35))),
           p.leaves(520, 44, 5, 34, 24)]
 clip.attach("lvl_418", c.write("lvl_418/shelf.svg", SHELF[2], SHELF[3], shelf), picture=list(SHELF))
 
 
 # --- grandpa ------------------------------------------------------------------------------
 def grandpa(mood="sleep", arms=((30, 40), (40, 40)), slippers=True, front="", face="", **kw):
-    j = p.joints(300, "big", "sit")
+    j = c.joints(300, "big", "sit")
     return p.person("grandpa", SIT_X, SEAT - j["hip_y"] * 0.9, 300, pose="sit", mood=mood, arms=arms,
                     shoes=SLIPPER if slippers else c.SKIN["light"], front=front, face=face, **kw)
 
@@ -106,7 +106,7 @@ frames = {
 }
 for frame, parts in frames.items():
     clip.attach("lvl_418", c.write(f"lvl_418/grandpa_{frame}.svg", GRANDPA[2], GRANDPA[3],
-                                   p.local(GRANDPA, parts)), picture=list(GRANDPA), frames=frame)
+                                   c.local(GRANDPA, parts)), picture=list(GRANDPA), frames=frame)
 
 # The yell's bubble, its tail towards grandpa; its words are a text clip of
 # tools/make_scene_words.py.
@@ -117,17 +117,13 @@ clip.attach("lvl_418_oret", c.write("lvl_418/yell.svg", 300, 80, bubble), frames
 
 
 # --- the hints ------------------------------------------------------------------------------
-def mini(parts, rect, x, y, s):
-    return c.at(x, y, [c.at(-rect[0] - rect[2] / 2, -rect[1] - rect[3] / 2, parts)], scale=s)
-
-
 hints = {
-    2: (p.tap_gesture(60, 58), mini(frames[1], GRANDPA, 830, 40, 0.18)),
+    2: (c.tap_gesture(60, 56), p.mini(frames[1], GRANDPA, 830, 40, 0.18)),
     3: (p.swipe_gesture(34, 56, 150, 56), ""),
     4: (p.swipe_gesture(150, 56, 34, 56), ""),
-    5: (p.tap_gesture(60, 58, times=2), ""),
+    5: (c.tap_gesture(60, 56) + c.taps(116, 64, 1, r=7, width=c.THIN), ""),
 }
 for frame, (gesture, icon) in hints.items():
     clip.attach("lvl_418_hint", c.write(f"lvl_418/hint_{frame}.svg", 900, 80,
-                                        p.hint(900, 80, gesture, icon)), frames=frame)
+                                        c.hint(900, 80, gesture, icon)), frames=frame)
 clip.save()

@@ -27,7 +27,7 @@ back = [c.room(1280, 720, wall=WALL, floor=c.ROOM["floor"], floor_y=600, window=
         c.rect(150, 536, 980, 150, 6, **c.ink(c.WOOD["mid"])),
         "".join(c.rect(190 + i * 240, 560, 200, 100, 6, **c.ink(c.WOOD["light"], c.THIN)) +
                 c.rect(270 + i * 240, 600, 40, 12, 5, **c.ink(c.ACCENT["metal"], c.THIN)) for i in range(4)),
-        c.blob(80, 590, 70, 22, seed=4, **c.ink(p.mix(c.WOOD["light"], "#ffffff", 0.4), c.THIN))]
+        c.blob(80, 590, 70, 22, seed=4, **c.ink(c.mix(c.WOOD["light"], "#ffffff", 0.4), c.THIN))]
 s.picture("back", back, name="back")
 BENCH = [c.rect(100, 500, 1080, 40, 8, **c.ink(c.WOOD["light"])),
          c.path("M130 512 H560 M700 526 H1150", **c.line(c.THIN, c.WOOD["mid"]))]
@@ -106,7 +106,7 @@ s.act(9, RECT, frame(upright("laugh", arms=((150, 20), (150, 20))) + [
     c.heart(hx - 110, hy - 40, 14), c.heart(hx - 160, hy - 90, 10), c.heart(hx + 90, hy - 80, 12),
     p.feather(760, 470, 120, rotate=-5)], picked=3), after=after_strips)
 
-p.key_frames(s, "lvl_419_skov")
-p.hint(s, "lvl_419_hint", 2, [p.tap_gesture(50, 58), p.feather(130, 44, 90, rotate=-10)])
-p.hint(s, "lvl_419_hint", 3, [p.hold_gesture(36, 60, 0.5), p.feather(130, 44, 90, rotate=-10)])
+c.key_pictures(s.file, s.clip, "lvl_419_skov")
+p.hint(s, "lvl_419_hint", 2, [c.tap_gesture(50, 58), p.feather(130, 44, 90, rotate=-10)])
+p.hint(s, "lvl_419_hint", 3, [c.hold_gesture(36, 60, 0.5), p.feather(130, 44, 90, rotate=-10)])
 s.save()

@@ -29,8 +29,8 @@ back = [c.room(W, H, floor_y=FLOOR, wall=c.ROOM["wall2"], window=False),
         c.shadow(350, 596, 270, 12),
         # the armchair: its back, its seat cushion and its two arms
         c.rect(150, 250, 400, 270, 60, **c.ink(CHAIR)),
-        c.path("M200 300 Q350 270 500 300", **c.line(c.THIN, p.mix(CHAIR, c.INK, 0.3))),
-        c.rect(130, SEAT - 20, 440, 60, 20, **c.ink(p.mix(CHAIR, c.PAPER, 0.15))),
+        c.path("M200 300 Q350 270 500 300", **c.line(c.THIN, c.mix(CHAIR, c.INK, 0.3))),
+        c.rect(130, SEAT - 20, 440, 60, 20, **c.ink(c.mix(CHAIR, c.PAPER, 0.15))),
         c.rect(100, 400, 90, 160, 36, **c.ink(CHAIR)),
         c.rect(510, 400, 90, 160, 36, **c.ink(CHAIR))]
 clip.attach("lvl_421", c.write("lvl_421/back.svg", W, H, back), name="back")
@@ -44,7 +44,7 @@ clip.attach("lvl_421", c.write("lvl_421/armchair.svg", 500, 60, skirt), picture=
 
 # --- grandpa ----------------------------------------------------------------------------------
 PX, PY = 120, 90
-hx, hy, hr = p.head_of(GH, "big", "sit")
+hx, hy, hr = c.measures(GH, "big", "sit")["head"]
 HEAD = (GX + hx - PX, GY + hy - PY)
 SLEEP_ARMS = ((20, 60), (30, 50))
 
@@ -75,7 +75,7 @@ grumble = grandpa_sitting("sleep", arms=SLEEP_ARMS) + [
     c.path(f"M{HEAD[0] + 40} {HEAD[1] - 80} q10 -16 20 0 t20 0 t20 0", **c.line(c.LINE)),
     c.zzz(HEAD[0] + 110, HEAD[1] - 110, 14, 1)]
 # Awake and cross: up out of the chair, shaking his fist at the kid.
-ahx, ahy, ahr = p.head_of(GH, "big")
+ahx, ahy, ahr = c.measures(GH, "big")["head"]
 awake = [c.figure(GX + 60 - PX, FLOOR - PY - 4, GH, pose="stand", mood="angry",
                   arms=((20, 20), (150, -60)), **GRANDPA),
          moustache(GX + 60 - PX + ahx, FLOOR - PY - 4 + ahy, ahr),
@@ -141,8 +141,8 @@ for name, (frames, parts) in cushions.items():
                 picture=[CX, CY, CW, CH])
 
 hints = {
-    2: ("hint_hold.svg", [p.hint_panel(660, 80), p.hold_gesture(44, 52)]),
-    3: ("hint_tap.svg", [p.hint_panel(660, 80), p.tap_gesture(50, 56)]),
+    2: ("hint_hold.svg", c.hint(660, 80, c.hold_gesture(44, 52))),
+    3: ("hint_tap.svg", c.hint(660, 80, c.tap_gesture(50, 56))),
 }
 for frame, (name, parts) in hints.items():
     clip.attach("lvl_421_hint", c.write(f"lvl_421/{name}", 660, 80, parts), frames=frame)

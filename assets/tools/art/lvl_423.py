@@ -17,7 +17,7 @@ acts = Acts(clip, "lvl_423")
 W, H = 1280, 720
 HORIZON = 250
 SKY = c.ROOM["night"]
-GRASS = p.mix(c.NATURE["grass"], c.ROOM["night"], 0.3)
+GRASS = c.mix(c.NATURE["grass"], c.ROOM["night"], 0.3)
 TOWER_X = 640
 STRIP = (120, 80, 1040, 50)
 TOWER_TOP = 170
@@ -43,14 +43,14 @@ back = [c.rect(0, 0, W, HORIZON, **c.flat(SKY)),
         c.rect(0, HORIZON, W, H - HORIZON, **c.flat(GRASS)),
         c.circle(1120, 170, 34, **c.flat(c.ACCENT["star"], 0.9)),  # the moon
         c.circle(1134, 160, 30, **c.flat(SKY)),
-        c.blob(300, HORIZON + 4, 260, 30, seed=3, **c.flat(p.mix(GRASS, c.INK, 0.2))),
-        c.blob(980, HORIZON + 6, 300, 30, seed=4, **c.flat(p.mix(GRASS, c.INK, 0.2))),
+        c.blob(300, HORIZON + 4, 260, 30, seed=3, **c.flat(c.mix(GRASS, c.INK, 0.2))),
+        c.blob(980, HORIZON + 6, 300, 30, seed=4, **c.flat(c.mix(GRASS, c.INK, 0.2))),
         c.shadow(TOWER_X, 524, 130, 12)]
 for sx, sy in ((60, 160), (210, 200), (470, 150), (820, 160), (960, 210), (1240, 140), (380, 230)):
     back.append(c.star(sx, sy, 5, **c.flat("#ffffff", 0.8)))
 for k in range(6):  # furrows in the field
     y = HORIZON + 60 + k * 70
-    back.append(c.path(f"M0 {y} Q640 {y - 30} {W} {y}", **c.line(c.THIN, p.mix(GRASS, c.INK, 0.25))))
+    back.append(c.path(f"M0 {y} Q640 {y - 30} {W} {y}", **c.line(c.THIN, c.mix(GRASS, c.INK, 0.25))))
 back.append(tower(TOWER_TOP, PAD + 6))
 clip.attach("lvl_423", c.write("lvl_423/back.svg", W, H, back), name="back")
 
@@ -146,11 +146,11 @@ clip.attach("lvl_423_lop", c.write("lvl_423/mole.svg", 200, 120, [p.mole(100, 11
             frames=[[2, 20]])
 
 hints = {
-    2: ("hint_pinch.svg", [p.hint_panel(900, 80), p.pinch_gesture(70, 46),
-                           p.rocket(130, 68, 50, fat=1.8)]),
-    3: ("hint_hold.svg", [p.hint_panel(900, 80), p.hold_gesture(44, 52),
+    2: ("hint_pinch.svg", c.hint(900, 80, c.pinch_gesture(70, 46),
+                           p.rocket(130, 68, 50, fat=1.8))),
+    3: ("hint_hold.svg", c.hint(900, 80, c.hold_gesture(44, 52),
                           c.at(100, 40, [c.at(-540, -BOX_TOP, box(566, BOX_TOP) + button(TOWER_X, 464))],
-                               scale=0.3)]),
+                               scale=0.3))),
 }
 for frame, (name, parts) in hints.items():
     clip.attach("lvl_423_hint", c.write(f"lvl_423/{name}", 900, 80, parts), frames=frame)

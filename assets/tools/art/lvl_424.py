@@ -90,22 +90,18 @@ frames = {
         boy(660, TOP - 6, pose="cheer", mood="laugh", facing=-1, arms=((-150, -15), (150, 15))), p.confetti(470, 190, 830, 330, 18)],
 }
 for frame, parts in frames.items():
-    clip.attach("lvl_424", c.write(f"lvl_424/boy_{frame}.svg", BOY[2], BOY[3], p.local(BOY, parts)),
+    clip.attach("lvl_424", c.write(f"lvl_424/boy_{frame}.svg", BOY[2], BOY[3], c.local(BOY, parts)),
                 picture=list(BOY), frames=frame)
 
 
 # --- the hints ------------------------------------------------------------------------------
-def mini(parts, rect, x, y, s):
-    return c.at(x, y, [c.at(-rect[0] - rect[2] / 2, -rect[1] - rect[3] / 2, parts)], scale=s)
-
-
-icon = mini([boy(640, 500, mood="happy")], BOY, 830, 52, 0.2)
+icon = p.mini([boy(640, 500, mood="happy")], BOY, 830, 52, 0.2)
 hints = {
     2: (p.swipe_gesture(34, 56, 150, 56), icon),
-    3: (p.tap_gesture(60, 58), icon),
-    4: (p.tap_gesture(44, 58, times=5), icon),
+    3: (c.tap_gesture(60, 56), icon),
+    4: (c.tap_gesture(44, 56) + c.taps(100, 64, 4, gap=22, r=7, width=c.THIN), icon),
 }
 for frame, (gesture, ic) in hints.items():
     clip.attach("lvl_424_hint", c.write(f"lvl_424/hint_{frame}.svg", 900, 80,
-                                        p.hint(900, 80, gesture, ic)), frames=frame)
+                                        c.hint(900, 80, gesture, ic)), frames=frame)
 clip.save()

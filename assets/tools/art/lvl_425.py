@@ -34,7 +34,7 @@ strip["drawing"] = s.draw("fireworks", (120, 80, 1040, 50), [
     p.firework(x, 105, 22, color) for x, color in
     ((300, c.CLOTH["red"]), (480, c.CLOTH["blue"]), (800, c.CLOTH["green"]), (980, c.CLOTH["pink"]))] +
     [c.star(x, 100, 10, **c.ink(c.ACCENT["star"], c.THIN)) for x in (390, 640, 890)] +
-    [p.tap_gesture(1120, 126, scale=0.4)])
+    [c.tap_gesture(1120, 126, scale=0.4)])
 strip["label"] = ""
 
 KNEES = ((20, -15), (20, -15))
@@ -71,7 +71,7 @@ s.act(3, ACT, back + seated(400, 1.45, mood="smug") +
       [p.sweat(X + 150, 300, 1), c.star(X - 180, 260, 14, **c.ink(c.ACCENT["star"], c.THIN))],
       after=p.named("her"))
 
-p.hint(s, "lvl_425_hint", 2, [p.spread_gesture(80, 48)])
-p.hint(s, "lvl_425_hint", 3, [p.tap_gesture(60, 58)])
-p.hint(s, "lvl_425_hint", 4, [p.tap_gesture(60, 58)])
+p.hint(s, "lvl_425_hint", 2, [c.spread_gesture(80, 48)])
+p.hint(s, "lvl_425_hint", 3, [c.tap_gesture(60, 58)])
+p.hint(s, "lvl_425_hint", 4, [c.tap_gesture(60, 58)])
 s.save()

@@ -32,7 +32,7 @@ for f in list(range(1, 11)):
     s.blank(frames=f)
 # The poke loss waits for a tap: a finger tapping at the strip's end.
 strip = s.file.pictures("lvl_426", frames=11)[0]
-strip["drawing"] = s.local("strip_tap", 1040, 50, [p.tap_gesture(1000, 46, scale=0.4)])
+strip["drawing"] = s.local("strip_tap", 1040, 50, [c.tap_gesture(1000, 46, scale=0.4)])
 strip["label"] = ""
 
 CROSSED = ((60, 100), (60, 100))
@@ -64,7 +64,7 @@ def frame(parts, spray=False):
 
 
 def poke(x, y):
-    return [p.hand(x + 22, y, 20, angle=-90, arm=120), c.burst(x, y, 18)]
+    return [c.player_hand(x + 22, y, 20, angle=-90, arm=120), c.burst(x, y, 18)]
 
 
 # The decoy: the toilet sprays you like a fountain, and he laughs.
@@ -108,12 +108,12 @@ fig, w = bully(mood="dizzy", arms=((40, 40), (40, 40)), size=LONG)
 s.act(10, ACT, frame([fig] + poke(FEET[0] + 30, FEET[1] - 360)), after=p.placed([300, 160, 300, 420]))
 # Too slow: still long, he laughs at you and wags his hand at his nose.
 fig, w = bully(mood="laugh", arms=((10, -5), (150, -120)), size=LONG)
-s.act(11, ACT, frame([fig, p.sound_waves(w["head"][0] + 50, w["head"][1] + 10, 20, angle=0, spread=70)]),
+s.act(11, ACT, frame([fig, c.sound_waves(w["head"][0] + 50, w["head"][1] + 10, 20, angle=0, spread=70)]),
       after=p.placed([300, 160, 300, 420]))
 
-p.hint(s, "lvl_426_hint", 2, [p.spread_gesture(80, 48)])
-p.hint(s, "lvl_426_hint", 3, [p.tap_gesture(50, 58, times=5)])
-p.hint(s, "lvl_426_hint", 4, [p.pinch_gesture(80, 48)])
-p.hint(s, "lvl_426_hint", 5, [p.tap_gesture(60, 58)])
-p.hint(s, "lvl_426_hint", 6, [p.tap_gesture(60, 58)])
+p.hint(s, "lvl_426_hint", 2, [c.spread_gesture(80, 48)])
+p.hint(s, "lvl_426_hint", 3, [c.tap_gesture(50, 58), c.taps(84, 52, 5)])
+p.hint(s, "lvl_426_hint", 4, [c.pinch_gesture(80, 48)])
+p.hint(s, "lvl_426_hint", 5, [c.tap_gesture(60, 58)])
+p.hint(s, "lvl_426_hint", 6, [c.tap_gesture(60, 58)])
 s.save()

@@ -23,7 +23,7 @@ def granny(x, y, height, mood, **kw):
     args = dict(GRANNY_LOOK, **kw)
     facing = args.get("facing", 1)
     fig = c.figure(x, y, height, mood=mood, **args)
-    hx, hy, r = p.head_of(x, y, height, build="thin", pose=args.get("pose", "stand"), facing=facing)
+    hx, hy, r = c.head_of(x, y, height, build="thin", pose=args.get("pose", "stand"), facing=facing)
     n = p.neck_of(x, y, height, "thin")
     return fig + c.at(hx, hy, [p.glasses(0, 0, r)], flip=facing < 0) + \
         p.apron(x + facing * 4, n + 50 * height / 300, 60 * height / 300, 120 * height / 300)
@@ -79,7 +79,7 @@ clip.attach("lvl_427", c.write("lvl_427/back.svg", W, H, back), name="back")
 
 
 def attach(rect, name, parts, **match):
-    clip.attach("lvl_427", c.write(f"lvl_427/{name}.svg", rect[2], rect[3], p.local(rect, parts)), **match)
+    clip.attach("lvl_427", c.write(f"lvl_427/{name}.svg", rect[2], rect[3], c.local(rect, parts)), **match)
 
 
 attach(SHOVEL, "shovel", [standing_shovel()], picture=list(SHOVEL), frames=[[1, 2]])
@@ -94,7 +94,7 @@ attach(PAN, "pan", pan, picture=list(PAN))
 
 # Grandma in her doorway, cross, rolling pin at the ready.
 gx, gy = 1150, 576
-hx, hy, hr = p.head_of(gx, gy, 330, build="thin", facing=-1)
+hx, hy, hr = c.head_of(gx, gy, 330, build="thin", facing=-1)
 cross_granny = [granny(gx, gy, 330, "angry", facing=-1, arms=((40, -100), (150, 30))),
                 p.rolling_pin(gx - 40, hy - 30, 70, 0.7),
                 c.steam(hx - 10, hy - hr - 40, 34, c.INK), c.steam(hx + 18, hy - hr - 44, 34, c.INK)]
@@ -127,6 +127,6 @@ for i, (cx, base, tilt) in enumerate(((1100, 560, -14), (1180, 500, 16))):
 attach(WIDE, "win", dance, frames=7)
 
 clip.attach("lvl_427_hint", c.write("lvl_427/hint_tap.svg", 900, 80,
-                                    p.hint_strip(900, 80, [p.tap_hint(50, 58)], [p.five_taps(836, 40, 5, 12)])),
+                                    c.hint(900, 80, c.tap_gesture(50, 58), p.five_taps(836, 40, 5, 12))),
             frames=2)
 clip.save()

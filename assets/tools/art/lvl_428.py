@@ -12,20 +12,20 @@ W, H = 1280, 800
 RW, RH = 590, 260
 FLOOR = 212  # the floor line inside a room
 ROOMS = {1: (40, 80), 2: (650, 80), 3: (40, 350), 4: (650, 350)}
-WALLS = {1: c.ROOM["wall"], 2: c.ROOM["wall2"], 3: p.mix(c.CLOTH["pink"], c.PAPER, 0.6),
-         4: p.mix(c.NATURE["grass"], c.PAPER, 0.6)}
+WALLS = {1: c.ROOM["wall"], 2: c.ROOM["wall2"], 3: c.mix(c.CLOTH["pink"], c.PAPER, 0.6),
+         4: c.mix(c.NATURE["grass"], c.PAPER, 0.6)}
 GRANNY = dict(dress=True, shirt=c.CLOTH["purple"], pants=c.SKIN["light"], shoes=c.CLOTH["brown"],
               hair_color=c.HAIR["grey"], build="thin")
 
 # The house: brick-coloured walls between the rooms, a roof, the garden below.
-HOUSE = p.mix(c.CLOTH["orange"], c.WOOD["light"], 0.5)
+HOUSE = c.mix(c.CLOTH["orange"], c.WOOD["light"], 0.5)
 back = [c.outdoors(W, H, ground_y=620, sun=False),
         c.rect(20, 60, 1240, 570, 8, **c.ink(HOUSE)),
         c.poly([(0, 70), (640, -40), (1280, 70)], **c.ink(c.CLOTH["red"])),
         c.rect(0, 620, W, 12, **c.flat(c.NATURE["leaf"], 0.6))]
 for k in range(12):  # a few bricks
     bx, by = 60 + (k * 211) % 1160, 340 + (k % 2) * 4
-    back.append(c.rect(bx, by, 40, 8, 2, **c.flat(p.mix(HOUSE, c.INK, 0.2))))
+    back.append(c.rect(bx, by, 40, 8, 2, **c.flat(c.mix(HOUSE, c.INK, 0.2))))
 clip.attach("lvl_428", c.write("lvl_428/back.svg", W, H, back), name="back")
 
 
@@ -40,9 +40,9 @@ def room(n, *parts):
 
 
 def locked():
-    dark = p.mix(c.ROOM["night"], c.CLOTH["grey"], 0.3)
+    dark = c.mix(c.ROOM["night"], c.CLOTH["grey"], 0.3)
     return [c.rect(0, 0, RW, RH, **c.flat(dark)),
-            c.rect(0, FLOOR, RW, RH - FLOOR, **c.flat(p.mix(dark, c.INK, 0.3))),
+            c.rect(0, FLOOR, RW, RH - FLOOR, **c.flat(c.mix(dark, c.INK, 0.3))),
             c.rect(235, 40, 120, FLOOR - 40, 6, **c.ink(c.WOOD["dark"])),
             c.circle(335, 140, 7, **c.ink(c.ACCENT["gold"], c.THIN)),
             p.padlock(RW / 2, 130, 1.1),
@@ -103,7 +103,7 @@ save(2, "napping", [[5, 9]], room(
 save(3, "locked", [[1, 4]], locked())
 CHAIR = c.CLOTH["teal"]
 GX = 200  # granny in her chair
-ghx, ghy, ghr = p.head_of(200, "thin", "sit")
+ghx, ghy, ghr = c.measures(200, "thin", "sit")["head"]
 WIG = (GX + ghx - 14, FLOOR + ghy - ghr * 0.9)
 
 
@@ -135,7 +135,7 @@ save(3, "tugging", 5, room(
     c.path(f"M{BALLOON[0]} {BALLOON[1] + 40} L{MIDDLE[0]} {MIDDLE[1]} L{WIG[0]} {WIG[1] - 8}",
            **c.line(c.THIN)),
     p.balloon(*BALLOON, 34, c.CLOTH["red"]),
-    p.hand(MIDDLE[0] + 6, MIDDLE[1], 18, angle=-90, arm=150),
+    c.player_hand(MIDDLE[0] + 6, MIDDLE[1], 18, angle=-90, arm=150),
     c.motion_lines(BALLOON[0] - 50, BALLOON[1] + 10, 22, angle=-90, count=2, gap=12),
     c.motion_lines(BALLOON[0] + 50, BALLOON[1] + 10, 22, angle=-90, count=2, gap=12)))
 WIG_UP = (450, 128)
@@ -145,7 +145,7 @@ save(3, "wig_gone", 6, room(
     p.balloon(WIG_UP[0], 44, 30, c.CLOTH["red"]),
     wig(*WIG_UP),
     c.motion_lines(WIG_UP[0], WIG_UP[1] + 20, 40, angle=-90, gap=16),
-    p.hand(560, 170, 18, angle=-90, arm=60)))
+    c.player_hand(560, 170, 18, angle=-90, arm=60)))
 save(3, "tied", [[7, 9]], room(
     3, chair(), granny("happy"),
     p.balloon(GX - 70, 40, 32, c.CLOTH["red"], string_to=(GX - 70, FLOOR - 168)),
@@ -178,9 +178,9 @@ save(4, "dance", 9, room(
     c.star(PX + 180, PERCH - 130, 14, **c.ink(c.ACCENT["star"], c.THIN)),
     c.star(PX - 160, PERCH - 40, 12, **c.ink(c.ACCENT["star"], c.THIN))))
 
-hints = {f: ("hint_hold%d.svg" % (f - 1), [p.hint_panel(660, 80), p.hold_gesture(44, 52)])
+hints = {f: ("hint_hold%d.svg" % (f - 1), c.hint(660, 80, c.hold_gesture(44, 52)))
          for f in (2, 3, 4)}
-hints[5] = ("hint_poke.svg", [p.hint_panel(660, 80), p.tap_gesture(30, 56, scale=0.42)])
+hints[5] = ("hint_poke.svg", c.hint(660, 80, c.tap_gesture(30, 56, scale=0.42)))
 for frame, (name, parts) in hints.items():
     clip.attach("lvl_428_hint", c.write(f"lvl_428/{name}", 660, 80, parts), frames=frame)
 clip.save()

@@ -11,7 +11,7 @@ clip = c.ClipFile("lvl_429.json")
 W, H = 1280, 800
 FLOOR = 600
 BOARD = (140, 80, 1000, 250)  # the board as drawn: its lower part lies in the background
-BOARD_C = p.mix(c.CLOTH["green"], c.INK, 0.55)
+BOARD_C = c.mix(c.CLOTH["green"], c.INK, 0.55)
 TEACHER = dict(shirt=c.CLOTH["khaki"], pants=c.CLOTH["brown"], hair_color=c.HAIR["grey"],
                shoes=c.CLOTH["black"])
 
@@ -62,7 +62,7 @@ back = [c.room(W, H, floor_y=FLOOR, wall=c.ROOM["wall"], floor=c.ROOM["tile"], w
         # the kid's bag, where the key hides
         c.rect(1150, 540, 96, 64, 18, **c.ink(c.CLOTH["blue"])),
         c.path("M1170 540 Q1198 500 1226 540", **c.line(c.LINE + 2, c.CLOTH["black"])),
-        c.rect(1170, 562, 56, 30, 8, **c.ink(p.mix(c.CLOTH["blue"], c.PAPER, 0.3), c.THIN)),
+        c.rect(1170, 562, 56, 30, 8, **c.ink(c.mix(c.CLOTH["blue"], c.PAPER, 0.3), c.THIN)),
         # the class, seen from behind; the empty desk is the kid's
         desk(180, 640), pupil(180, 650, c.HAIR["brown"], c.CLOTH["red"]),
         desk(420, 650), pupil(420, 660, c.HAIR["blond"], c.CLOTH["purple"]),
@@ -75,8 +75,8 @@ bx, by = BOARD[0], BOARD[1]
 sums = [board(-bx, -by, frame=False),
         chalk(TWO, 380, 90), chalk(PLUS, 450, 92), chalk(TWO, 520, 90), chalk(EQUALS, 590, 92),
         chalk(ASK, 660, 90),
-        c.path("M80 40 h120 M80 60 h80", **c.line(c.THIN, p.mix(CHALK, BOARD_C, 0.5))),
-        c.path("M820 50 h110 M820 70 h70 M820 90 h90", **c.line(c.THIN, p.mix(CHALK, BOARD_C, 0.5)))]
+        c.path("M80 40 h120 M80 60 h80", **c.line(c.THIN, c.mix(CHALK, BOARD_C, 0.5))),
+        c.path("M820 50 h110 M820 70 h70 M820 90 h90", **c.line(c.THIN, c.mix(CHALK, BOARD_C, 0.5)))]
 clip.attach("lvl_429", c.write("lvl_429/board.svg", 1000, 180, sums), picture=[140, 80, 1000, 180])
 
 # --- the teacher, and the kid behind him ------------------------------------------------------
@@ -129,18 +129,13 @@ for frame, parts in frames.items():
     clip.attach("lvl_429", c.write(f"lvl_429/teacher_{frame}.svg", PW, PH, parts), frames=frame)
 
 # The hidden key: dull in the bag, shining as it flies, grey once taken.
-clip.attach("lvl_429_skov", c.write("lvl_429/key_hidden.svg", 40, 26,
-                                    [c.key_icon(0, 0, 40, c.WOOD["mid"])]), frames=1)
-clip.attach("lvl_429_skov", c.write("lvl_429/key_flying.svg", 40, 26,
-                                    [c.key_icon(0, 0, 40)]), frames=[[2, 100]])
-clip.attach("lvl_429_skov", c.write("lvl_429/key_taken.svg", 40, 26,
-                                    [c.key_icon(0, 0, 40, c.CLOTH["grey"])]), frames=101)
+c.key_pictures(clip, "lvl_429", "lvl_429_skov")
 
 hints = {
-    2: ("hint_hold.svg", [p.hint_panel(660, 80), p.hold_gesture(44, 52)]),
-    3: ("hint_wait.svg", [p.hint_panel(660, 80), p.clock(34, 40, 18, 0.4),
-                          p.tap_gesture(84, 56, scale=0.4)]),
-    4: ("hint_taps.svg", [p.hint_panel(660, 80), p.tap_gesture(40, 56, times=5)]),
+    2: ("hint_hold.svg", c.hint(660, 80, c.hold_gesture(44, 52))),
+    3: ("hint_wait.svg", c.hint(660, 80, c.clock(34, 40, 18, 0.4),
+                          c.tap_gesture(84, 56, scale=0.4))),
+    4: ("hint_taps.svg", c.hint(660, 80, c.tap_gesture(40, 56), c.taps(74, 50, 5))),
 }
 for frame, (name, parts) in hints.items():
     clip.attach("lvl_429_hint", c.write(f"lvl_429/{name}", 660, 80, parts), frames=frame)

@@ -51,10 +51,10 @@ back = room()
 clip.attach("lvl_430", c.write("lvl_430/back.svg", W, H, back), name="back")
 for child in clip.pictures("lvl_430", picture=list(WARDROBE)):
     child["drawing"] = c.write("lvl_430/wardrobe.svg", WARDROBE[2], WARDROBE[3],
-                               p.local(WARDROBE, [p.wardrobe(*WARDROBE)]))
+                               c.local(WARDROBE, [p.wardrobe(*WARDROBE)]))
     child["label"] = ""
 for child in clip.pictures("lvl_430", picture=list(IRON)):
-    child["drawing"] = c.write("lvl_430/iron.svg", IRON[2], IRON[3], p.local(IRON, board_top()))
+    child["drawing"] = c.write("lvl_430/iron.svg", IRON[2], IRON[3], c.local(IRON, board_top()))
     child["label"] = ""
 
 
@@ -91,11 +91,11 @@ def pressed_flat(x0, x1):
     return "".join(out)
 
 
-hx, hy, hr = p.head_of(MUM_X, FLOOR, MUM_H)
+hx, hy, hr = c.head_of(MUM_X, FLOOR, MUM_H)
 heap = p.laundry_heap(540, 1100, FLOOR + 6, 170, seed=2)
 frames = {
     1: [mum("happy", hands=((MUM_X + 60, BOARD_TOP - 6), HANDLE)),
-        p.sound_waves(hx + 40, hy - 30, 12, 2, -40, 60)],
+        c.sound_waves(hx + 40, hy - 30, 12, 2, -40, 60, width=c.THIN)],
     2: [mum("angry", arms=((40, -110), (40, -110))), p.exclaim(hx + 4, hy - hr - 20, 1.1),
         kid(690, "scared"), c.motion_lines(770, 250, 30, count=3, gap=20, angle=180),
         c.motion_lines(1030, 250, 30, count=3, gap=20, angle=0)],
@@ -134,8 +134,8 @@ mini_wardrobe = c.at(30, 8, [p.wardrobe(0, 0, 280, 480)], scale=0.13)
 mini_iron = c.at(46, 58, [p.iron(0, 0, 0.5)])
 hints = {2: [mini_wardrobe, p.swipe_icon(110, 24, 0, 40), p.swipe_icon(830, 24, 0, 40)],
          3: [mini_iron, p.swipe_icon(110, 24, 0, 40), p.swipe_icon(830, 24, 0, 40)],
-         4: [p.tap_icon(70, 58), p.tap_icon(830, 58)]}
+         4: [c.tap_gesture(70, 58), c.tap_gesture(830, 58)]}
 for frame, parts in hints.items():
-    clip.attach("lvl_430_hint", c.write(f"lvl_430/hint_{frame}.svg", 900, 80, p.hint_strip(900, 80, *parts)),
+    clip.attach("lvl_430_hint", c.write(f"lvl_430/hint_{frame}.svg", 900, 80, c.hint(900, 80, *parts)),
                 frames=frame)
 clip.save()

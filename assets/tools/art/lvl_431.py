@@ -46,16 +46,10 @@ for frame, parts in frames.items():
     clip.attach("lvl_431", c.write(f"lvl_431/sleeper_{frame}.svg", PW, PH, parts), frames=frame)
 
 # The hidden key: dull under the sofa, shining as it flies, grey once taken.
-clip.attach("lvl_431_skov", c.write("lvl_431/key_hidden.svg", 40, 26,
-                                    [c.key_icon(0, 0, 40, c.WOOD["mid"])]), frames=1)
-clip.attach("lvl_431_skov", c.write("lvl_431/key_flying.svg", 40, 26,
-                                    [c.key_icon(0, 0, 40)]), frames=[[2, 100]])
-clip.attach("lvl_431_skov", c.write("lvl_431/key_taken.svg", 40, 26,
-                                    [c.key_icon(0, 0, 40, c.CLOTH["grey"])]), frames=101)
+c.key_pictures(clip, "lvl_431", "lvl_431_skov")
 
 # The hint: a finger tapping, the rest of the strip left for its words (a text clip of
 # tools/make_scene_words.py).
-hint = [c.rect(2, 2, 656, 76, 20, **c.ink("#fff3a0")),
-        c.pointing_hand(60, 56, angle=-25, scale=0.5), c.tap_marks(60, 58, 10)]
+hint = c.hint(660, 80, c.tap_gesture(60, 56))
 clip.attach("lvl_431_hint", c.write("lvl_431/hint_tap.svg", 660, 80, hint), frames=2)
 clip.save()

@@ -89,7 +89,7 @@ def crow_icon(x, y, caw=False):
     return c.at(x, y, parts, scale=0.42)
 
 
-p.hint(s, "lvl_432_hint", 2, [p.tap_gesture(50, 58), crow_icon(80, 18)])
-p.hint(s, "lvl_432_hint", 3, [crow_icon(14, 18, caw=True), p.tap_gesture(150, 58)])
-p.hint(s, "lvl_432_hint", 4, [p.tap_gesture(50, 58, times=2)])
+p.hint(s, "lvl_432_hint", 2, [c.tap_gesture(50, 58), crow_icon(80, 18)])
+p.hint(s, "lvl_432_hint", 3, [crow_icon(14, 18, caw=True), c.tap_gesture(150, 58)])
+p.hint(s, "lvl_432_hint", 4, [c.tap_gesture(50, 58), c.taps(84, 52, 2)])
 s.save()

@@ -28,7 +28,7 @@ def worktop():
 def cook(mood, arms, tilt=0, look=(0.0, 0.0), extra=""):
     fig = c.figure(COOK_X, COOK_Y, COOK_H, mood=mood, arms=arms, head_tilt=tilt, look=look,
                    extra_front=extra, **COOK)
-    hx, hy, r = p.head_of(COOK_X, COOK_Y, COOK_H, build="big")
+    hx, hy, r = c.head_of(COOK_X, COOK_Y, COOK_H, build="big")
     hat = p.chef_hat(hx, hy, r)
     if tilt:
         hat = c.at(hx, hy, [c.at(-hx, -hy, [hat])], rotate=tilt)
@@ -40,7 +40,7 @@ def cook(mood, arms, tilt=0, look=(0.0, 0.0), extra=""):
 
 def boss(mood, arms, facing=-1, extra=""):
     fig = c.figure(BOSS_X, BOSS_Y, BOSS_H, mood=mood, arms=arms, facing=facing, extra_front=extra, **BOSS)
-    hx, hy, r = p.head_of(BOSS_X, BOSS_Y, BOSS_H, build="big", facing=facing)
+    hx, hy, r = c.head_of(BOSS_X, BOSS_Y, BOSS_H, build="big", facing=facing)
     stache = c.at(hx, hy, [p.moustache(0, 0, r, c.HAIR["grey"])], flip=facing < 0)
     return fig + p.tie(BOSS_X, BOSS_Y, BOSS_H, "big", facing=facing) + stache
 
@@ -78,7 +78,7 @@ for i in range(1, 8):
 clip.attach("lvl_433", c.write("lvl_433/back.svg", W, H, back), name="back")
 
 x, y, w, h = COUNTER
-clip.attach("lvl_433", c.write("lvl_433/counter.svg", w, h, p.local(COUNTER, [worktop()])),
+clip.attach("lvl_433", c.write("lvl_433/counter.svg", w, h, c.local(COUNTER, [worktop()])),
             name="counter")
 
 COOK_RECT = (260, 160, 400, 420)
@@ -87,31 +87,31 @@ ON_TOP = [worktop()]
 # Frame 1: he dozes with his nose over the pot.
 dozing = [cook("sleep", ((40, 50), (60, 40)), tilt=25), pot(bubbles=True), c.steam(520, 400, 50),
           c.steam(560, 410, 50)] + ON_TOP + [c.zzz(560, 240, 22)]
-clip.attach("lvl_433", c.write("lvl_433/cook_doze.svg", 400, 420, p.local(COOK_RECT, dozing)), frames=1)
+clip.attach("lvl_433", c.write("lvl_433/cook_doze.svg", 400, 420, c.local(COOK_RECT, dozing)), frames=1)
 
 # Frame 2: awake, fists on the counter, glaring at you.
 glare = [cook("angry", ((30, 60), (40, 70)), look=(1.0, 0.3)), pot(bubbles=True), c.steam(530, 400, 50)] + \
     ON_TOP + [c.steam(330, 215, 40, c.INK), c.steam(360, 205, 40, c.INK)]
-clip.attach("lvl_433", c.write("lvl_433/cook_glare.svg", 400, 420, p.local(COOK_RECT, glare)), frames=2)
+clip.attach("lvl_433", c.write("lvl_433/cook_glare.svg", 400, 420, c.local(COOK_RECT, glare)), frames=2)
 
 # Frame 4: busy, stirring like mad.
-hx, hy, hr = p.head_of(COOK_X, COOK_Y, COOK_H, build="big")
+hx, hy, hr = c.head_of(COOK_X, COOK_Y, COOK_H, build="big")
 stir = [cook("pain", ((40, 50), (70, 60))), pot(bubbles=True),
         p.ladle(555, 460, 20, 150),
         c.path("M470 420 q70 -40 140 0", **c.line(c.LINE)), c.path("M480 440 q60 -30 120 0", **c.line(c.THIN)),
         c.steam(500, 400, 50), c.steam(610, 400, 50),
         c.drop(hx - hr - 10, hy - 20, 9), c.drop(hx + hr + 16, hy - 40, 8)] + ON_TOP
-clip.attach("lvl_433", c.write("lvl_433/cook_busy.svg", 400, 420, p.local(COOK_RECT, stir)), frames=4)
+clip.attach("lvl_433", c.write("lvl_433/cook_busy.svg", 400, 420, c.local(COOK_RECT, stir)), frames=4)
 
 # The boss by the door, arms crossed, watching.
 BOSS_RECT = (760, 200, 280, 380)
 watching = [boss("smug", ((40, -95), (40, -95)))] + ON_TOP
-clip.attach("lvl_433", c.write("lvl_433/boss.svg", 280, 380, p.local(BOSS_RECT, watching)),
+clip.attach("lvl_433", c.write("lvl_433/boss.svg", 280, 380, c.local(BOSS_RECT, watching)),
             frames=[1, 2, 4])
 
 WIDE = (80, 140, 1120, 440)
 # Frame 3, the loss: you poked the boss; he points you out of the door, the cook laughs.
-bx, by, br = p.head_of(BOSS_X, BOSS_Y, BOSS_H, build="big", facing=-1)
+bx, by, br = c.head_of(BOSS_X, BOSS_Y, BOSS_H, build="big", facing=-1)
 loss = [p.door(1070, 190, 120, 330, open_=True),
         cook("laugh", ((30, 60), (40, 70))), pot(bubbles=True),
         boss("angry", ((20, 10), (-100, 10)), facing=-1),
@@ -119,7 +119,7 @@ loss = [p.door(1070, 190, 120, 330, open_=True),
         c.steam(bx - 20, by - br - 10, 40, c.INK), c.steam(bx + 10, by - br - 20, 40, c.INK),
         c.arrow(1000, 300, 1160, 300),
         c.motion_lines(hx - 60, hy - 70, 30, angle=210), c.drop(hx + hr + 10, hy - 10, 8)]
-clip.attach("lvl_433", c.write("lvl_433/loss.svg", 1120, 440, p.local(WIDE, loss)), frames=3)
+clip.attach("lvl_433", c.write("lvl_433/loss.svg", 1120, 440, c.local(WIDE, loss)), frames=3)
 
 # Frame 5, the win: the pot boils over on the cook; the boss can't believe his eyes.
 cx, base, pw, ph = POT
@@ -131,11 +131,11 @@ win = [cook("shock", ((150, 20), (160, 10))), pot(),
        boss("shock", ((40, 60), (40, 60)))] + ON_TOP + [
        p.foam(cx + 40, base + 30, 170, 50, seed=9), p.foam(cx - 60, base + 40, 120, 40, seed=4),
        c.steam(cx - 40, base - ph - 60, 60), c.steam(cx + 30, base - ph - 70, 60)]
-clip.attach("lvl_433", c.write("lvl_433/win.svg", 1120, 440, p.local(WIDE, win)), frames=5)
+clip.attach("lvl_433", c.write("lvl_433/win.svg", 1120, 440, c.local(WIDE, win)), frames=5)
 
 # The hints: tap the cook; then five quick taps on him, not on the boss.
 for frame, extra in ((2, []), (3, [p.five_taps(836, 40, 5, 12)])):
     clip.attach("lvl_433_hint", c.write(f"lvl_433/hint_{frame}.svg", 900, 80,
-                                        p.hint_strip(900, 80, [p.tap_hint(50, 58)], extra)),
+                                        c.hint(900, 80, c.tap_gesture(50, 58), *extra)),
                 frames=frame)
 clip.save()

@@ -57,7 +57,7 @@ clip.attach("lvl_435", c.write("lvl_435/table.svg", 260, 190, table_right),
 
 # Granny, beside the table, cheeks full, waiting to blow the candles out first.
 GX, GY = 760, 120
-hx, hy, hr = p.head_of(290, "thin")
+hx, hy, hr = c.measures(290, "thin")["head"]
 granny = [c.figure(940 - GX, 575 - GY, 290, mood="smug", facing=-1, head_tilt=-12,
                    arms=((30, 60), (40, 70)), **GRANNY),
           p.puffed_cheek(940 - GX - hx, 575 - GY + hy, hr, facing=-1),
@@ -65,7 +65,7 @@ granny = [c.figure(940 - GX, 575 - GY, 290, mood="smug", facing=-1, head_tilt=-1
 clip.attach("lvl_435", c.write("lvl_435/granny.svg", 360, 460, granny), picture=[760, 120, 360, 460])
 
 MX, MY = 140, 90
-mhx, mhy, mhr = p.head_of(MAN_H)
+mhx, mhy, mhr = c.measures(MAN_H)["head"]
 HEAD = (MAN_X + mhx - MX, MAN_FEET + mhy - MY)
 CAKE_BASE = (CAKE_X - MX, TOP - MY)
 
@@ -115,16 +115,11 @@ for frame, parts in frames.items():
     clip.attach("lvl_435", c.write(f"lvl_435/man_{frame}.svg", 420, 500, parts), **match)
 
 # The hidden key: dull on the shelf, shining as it flies, grey once taken.
-clip.attach("lvl_435_skov", c.write("lvl_435/key_hidden.svg", 40, 26,
-                                    [c.key_icon(0, 0, 40, c.WOOD["mid"])]), frames=1)
-clip.attach("lvl_435_skov", c.write("lvl_435/key_flying.svg", 40, 26,
-                                    [c.key_icon(0, 0, 40)]), frames=[[2, 100]])
-clip.attach("lvl_435_skov", c.write("lvl_435/key_taken.svg", 40, 26,
-                                    [c.key_icon(0, 0, 40, c.CLOTH["grey"])]), frames=101)
+c.key_pictures(clip, "lvl_435", "lvl_435_skov")
 
 hints = {
-    2: ("hint_hold.svg", [p.hint_panel(660, 80), p.hold_gesture(44, 52)]),
-    3: ("hint_tap.svg", [p.hint_panel(660, 80), p.tap_gesture(50, 56)]),
+    2: ("hint_hold.svg", c.hint(660, 80, c.hold_gesture(44, 52))),
+    3: ("hint_tap.svg", c.hint(660, 80, c.tap_gesture(50, 56))),
 }
 for frame, (name, parts) in hints.items():
     clip.attach("lvl_435_hint", c.write(f"lvl_435/{name}", 660, 80, parts), frames=frame)

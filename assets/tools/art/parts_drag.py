@@ -13,53 +13,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 import cartoon as c  # noqa: E402
 
 W, H = 1280, 800
-HINT_YELLOW = "#fff3a0"
 
 
-# --- placing ---------------------------------------------------------------------------------
-
-def local(rect, parts):
-    """Parts drawn in stage units, moved into the picture whose rectangle is rect."""
-    return c.at(-rect[0], -rect[1], parts if isinstance(parts, list) else [parts])
-
-
-def mix(a, b, t=0.5):
-    """A tint between two palette colours (t = 0: a, 1: b)."""
-    pa = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    pb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(pa, pb))
-
-
-def dims(height=300, build="normal"):
-    """The body measures that cartoon.figure() uses for a figure of this height and build."""
-    u = height / 300.0
-    kid = build == "kid"
-    return dict(u=u, head_r=(54 if kid else 46) * u, leg=(44 if kid else 62) * u,
-                torso_h=(74 if kid else 100) * u,
-                torso_w={"thin": 56, "normal": 70, "big": 110, "kid": 60}[build] * u,
-                arm1=50 * u, arm2=46 * u)
-
-
-def hip_y(height=300, build="normal", pose="stand"):
-    d = dims(height, build)
-    if pose == "sit":
-        return -d["leg"] * 1.1
-    if pose == "crouch":
-        return -d["leg"]
-    return -2 * d["leg"] - 6 * d["u"]
-
-
-def head_of(x, y, height=300, build="normal", pose="stand", facing=1):
-    """Centre and radius of the head that cartoon.figure() draws for these arguments."""
-    d = dims(height, build)
-    neck = hip_y(height, build, pose) - d["torso_h"]
-    return x + facing * 6 * d["u"], y + neck - d["head_r"] * 0.85, d["head_r"]
-
+# --- where cartoon.figure() puts things ------------------------------------------------------
 
 def shoulder_of(x, y, height=300, build="normal", pose="stand", facing=1, front=True):
-    d = dims(height, build)
-    sy = hip_y(height, build, pose) - d["torso_h"] + 14 * d["u"]
-    return x + facing * (1 if front else -1) * d["torso_w"] * 0.32, y + sy
+    d = c.measures(height, build, pose)
+    return x + facing * (1 if front else -1) * d["torso_w"] * 0.32, y + d["shoulder_y"]
 
 
 def ik(ox, oy, tx, ty, l1, l2, bend=1):
@@ -80,10 +40,10 @@ def reaching(x, y, height=300, build="normal", pose="stand", hands=None, feet=No
              bends=((-1, -1), (1, 1)), arms=None, legs=None, facing=1, **kw):
     """cartoon.figure() with its hands (back, front) and feet (back, front) put on points (stage
     units); a None keeps the limb of arms/legs or of the pose."""
-    d = dims(height, build)
+    d = c.measures(height, build)
     p = c.POSES[pose]
     arms, legs = list(arms or p["arms"]), list(legs or p["legs"])
-    hy = y + hip_y(height, build, pose)
+    hy = y + c.measures(height, build, pose)["hip_y"]
 
     def mirrored(points):  # worked out facing right
         return [None if t is None else (x + facing * (t[0] - x), t[1]) for t in points or (None, None)]
@@ -130,10 +90,6 @@ def nothing(folder, w, h):
 
 # --- effects -----------------------------------------------------------------------------------
 
-def sparkle(x, y, r, color=c.ACCENT["star"]):
-    return c.star(x, y, r, r * 0.3, points=4, **c.ink(color, c.THIN))
-
-
 def splash(x, y, w, color=c.ACCENT["water"], up=1.0):
     """Water thrown up from (x, y): a crown of drops about w wide."""
     out = []
@@ -142,18 +98,6 @@ def splash(x, y, w, color=c.ACCENT["water"], up=1.0):
         dy = -(0.55 + 0.45 * math.cos(k * 1.4)) * w * 0.45 * up
         out.append(c.drop(x + dx, y + dy, 7 + 3 * (i % 2), color))
     out.append(c.blob(x, y, w * 0.45, w * 0.09, seed=4, **c.ink(color, c.THIN)))
-    return "".join(out)
-
-
-def sound_waves(x, y, r=24, count=3, angle=0, spread=70, width=c.THIN):
-    """Arcs opening away from (x, y) along angle (0: to the right)."""
-    out = []
-    for i in range(count):
-        rr = r * (1 + 0.6 * i)
-        a0, a1 = math.radians(angle - spread / 2), math.radians(angle + spread / 2)
-        out.append(c.path(f"M{c.fmt(x + rr * math.cos(a0))} {c.fmt(y + rr * math.sin(a0))} "
-                          f"A{c.fmt(rr)} {c.fmt(rr)} 0 0 1 {c.fmt(x + rr * math.cos(a1))} "
-                          f"{c.fmt(y + rr * math.sin(a1))}", **c.line(width)))
     return "".join(out)
 
 
@@ -216,21 +160,6 @@ def clap(x, y, s=1.0, skin=c.SKIN["light"]):
 
 
 # --- hints -------------------------------------------------------------------------------------
-
-def hint_strip(w, h, *parts):
-    """The hint's yellow strip with its gestures at its ends, the middle kept for the words."""
-    return [c.rect(2, 2, w - 4, h - 4, 20, **c.ink(HINT_YELLOW))] + list(parts)
-
-
-def tap_icon(x, y, scale=0.5):
-    """A finger tapping at (x, y)."""
-    return c.pointing_hand(x, y, angle=-25, scale=scale) + c.tap_marks(x, y + 2, 10)
-
-
-def dots(x, y, n, gap=16, r=5, color=c.ACCENT["pow"]):
-    """n taps, one after another: a row of dots."""
-    return "".join(c.circle(x + i * gap, y, r, **c.ink(color, 1.5)) for i in range(n))
-
 
 def swipe_icon(x, y, dx, dy, scale=0.5, both=False):
     """A finger at (x, y) sliding by (dx, dy) along a yellow arrow; both: the arrow both ways."""
@@ -341,7 +270,7 @@ def rider(x, ground, s=1.0, mood="happy", lean=10, hands="bar", spin=False, bike
     waving). lean: degrees the rider leans forward; pedal turns the cranks."""
     g = bike_geometry(x, ground, s)
     height = 250 * s
-    d = dims(height)
+    d = c.measures(height)
     hx, hy = g["saddle"][0], g["saddle"][1] - 4 * s
     lean_r = math.radians(lean)
 
@@ -358,7 +287,7 @@ def rider(x, ground, s=1.0, mood="happy", lean=10, hands="bar", spin=False, bike
     legs = tuple(ik((1 if i else -1) * d["torso_w"] * 0.22, 0, feet[i][0], feet[i][1], d["leg"],
                     d["leg"], 1) for i in range(2))
     bar = to_local(g["bar"][0] - 8 * s, g["bar"][1] - 2 * s)
-    feet_y = -hip_y(height, pose="sit")
+    feet_y = -c.measures(height, pose="sit")["hip_y"]
 
     def arm(front):
         sx, sy = shoulder_of(0, feet_y, height, pose="sit", front=front)
@@ -410,7 +339,7 @@ def bucket(x, ground, w=90, h=80, color=c.CLOTH["blue"], fill=0.0, tilt=0, handl
                           20 + 40 * min(fill, 1.5), seed=int(fill * 10) + 1))
     parts += [c.path(f"M{c.fmt(-w / 2)} {c.fmt(-h)} L{c.fmt(-w * 0.38)} 0 H{c.fmt(w * 0.38)} "
                      f"L{c.fmt(w / 2)} {c.fmt(-h)} Z", **c.ink(color)),
-              c.ellipse(0, -h, w / 2, 8, **c.ink(mix(color, "#ffffff", 0.3), c.THIN)),
+              c.ellipse(0, -h, w / 2, 8, **c.ink(c.mix(color, "#ffffff", 0.3), c.THIN)),
               c.path(f"M{c.fmt(-w * 0.44)} {c.fmt(-h * 0.55)} H{c.fmt(w * 0.44)}", **c.line())]
     if fill > 0:
         parts.append(foam(0, -h - 2, w * 0.9, 18, seed=int(fill * 7) + 3))
@@ -453,7 +382,7 @@ def wardrobe(x, y, w, h, color=c.WOOD["mid"], open_=False, inside=""):
         out.append(c.circle(mid + 14, y + h * 0.52, 7, **c.ink(c.ACCENT["gold"], c.THIN)))
         return "".join(out)
     bx, by, bw, bh = body
-    out.append(c.rect(bx, by, bw, bh, 4, **c.ink(mix(c.WOOD["dark"], c.INK, 0.45), c.THIN)))
+    out.append(c.rect(bx, by, bw, bh, 4, **c.ink(c.mix(c.WOOD["dark"], c.INK, 0.45), c.THIN)))
     out.append(c.path(f"M{c.fmt(bx + 8)} {c.fmt(by + 30)} H{c.fmt(bx + bw - 8)}", **c.line(c.LINE + 2, c.ACCENT["metal"])))
     out.append(inside)
     for side in (-1, 1):  # the doors, swung open towards you
@@ -559,7 +488,7 @@ def fridge(x, y, w, h, open_=False, blast=False):
                 c.path(f"M{x + w * 0.45 + 8} {y + h * 0.6 + 18} h30 m-30 12 h34 m-34 12 h22",
                        **c.line(1.5, c.CLOTH["blue"]))]
         return "".join(out)
-    inner = mix(c.ACCENT["glass"], "#ffffff", 0.4)
+    inner = c.mix(c.ACCENT["glass"], "#ffffff", 0.4)
     out.append(c.rect(x + 10, y + 10, w - 20, h - 20, 12, **c.ink(inner, c.THIN)))
     for k in range(1, 5):
         sy = y + k * h / 5
@@ -603,7 +532,7 @@ def toilet(x, ground, s=1.0, color=c.CLOTH["white"]):
 def stove(x, ground, w=170, h=230, pot=True, steaming=True):
     out = [c.rect(x, ground - h, w, h, 8, **c.ink(c.CLOTH["white"])),
            c.rect(x + 14, ground - h + 60, w - 28, h - 80, 6, **c.ink(c.CLOTH["grey"], c.THIN)),
-           c.rect(x + 26, ground - h + 78, w - 52, 50, 4, **c.ink(mix(c.CLOTH["grey"], c.INK, 0.5), c.THIN)),
+           c.rect(x + 26, ground - h + 78, w - 52, 50, 4, **c.ink(c.mix(c.CLOTH["grey"], c.INK, 0.5), c.THIN)),
            c.rect(x - 6, ground - h, w + 12, 14, 4, **c.ink(c.CLOTH["black"], c.THIN))]
     for k in range(3):
         out.append(c.circle(x + 30 + k * 28, ground - h + 36, 8, **c.ink(c.CLOTH["black"], 1.5)))
@@ -652,7 +581,7 @@ def leaning(hx, hy, height=300, lean=0, pose="sit", hands=(None, None), build="n
     """A figure facing right whose hip is at (hx, hy), its body turned forward by lean degrees
     about the hip; hands (back, front) reach points of the stage."""
     r = math.radians(lean)
-    below = -hip_y(height, build, pose)
+    below = -c.measures(height, build, pose)["hip_y"]
 
     def to_local(px, py):  # into the figure drawn with its hip at (0, 0)
         dx, dy = px - hx, py - hy
@@ -665,7 +594,7 @@ def leaning(hx, hy, height=300, lean=0, pose="sit", hands=(None, None), build="n
 
 def turned_head(hx, hy, height=300, lean=0, pose="sit", build="normal", tilt=0):
     """Where leaning() puts the head: its centre, radius and the way it faces (degrees)."""
-    x, y, r = head_of(0, -hip_y(height, build, pose), height, build, pose)
+    x, y, r = c.head_of(0, -c.measures(height, build, pose)["hip_y"], height, build, pose)
     a = math.radians(lean)
     return (hx + x * math.cos(a) - y * math.sin(a), hy + x * math.sin(a) + y * math.cos(a), r,
             lean + tilt)
@@ -673,7 +602,7 @@ def turned_head(hx, hy, height=300, lean=0, pose="sit", build="normal", tilt=0):
 
 def desk(x, top, w, ground, color=c.WOOD["mid"]):
     """An office desk seen from the front: its top at top, its front panel down to ground."""
-    return "".join([c.rect(x - 10, top, w + 20, 20, 5, **c.ink(mix(color, "#ffffff", 0.2))),
+    return "".join([c.rect(x - 10, top, w + 20, 20, 5, **c.ink(c.mix(color, "#ffffff", 0.2))),
                     c.rect(x, top + 20, w, ground - top - 20, 4, **c.ink(color)),
                     c.rect(x + 24, top + 44, w * 0.3, 50, 4, **c.line(c.THIN, c.WOOD["dark"])),
                     c.rect(x + 24, top + 110, w * 0.3, 50, 4, **c.line(c.THIN, c.WOOD["dark"])),

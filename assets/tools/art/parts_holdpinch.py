@@ -1,5 +1,5 @@
 """Parts of the hold and pinch scenes: the prankster, a person seen from behind, the animals
-and the props of those scenes, and the hint gestures for holding and pinching.
+and the props of those scenes (their hint gestures are cartoon.py's).
 
 Everything is built from cartoon.py's primitives, palette and line weights. Parts are drawn
 around an anchor (usually the bottom centre, where they stand) so a scene can place them with
@@ -14,29 +14,11 @@ import cartoon as c  # noqa: E402
 from cartoon import fmt  # noqa: E402
 
 
-def mix(a, b, t=0.5):
-    """A tint between two palette colours."""
-    pa = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    pb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(pa, pb))
-
-
-SHARK = mix(c.CLOTH["grey"], c.CLOTH["blue"], 0.35)
-GAS = mix(c.NATURE["grass"], c.CLOTH["khaki"], 0.45)
+SHARK = c.mix(c.CLOTH["grey"], c.CLOTH["blue"], 0.35)
+GAS = c.mix(c.NATURE["grass"], c.CLOTH["khaki"], 0.45)
 CHALK = "#f4f1ea"
-NOTE = mix(c.ACCENT["star"], c.PAPER, 0.35)
+NOTE = c.mix(c.ACCENT["star"], c.PAPER, 0.35)
 RUBBER = c.CLOTH["pink"]
-HINT_BG = "#fff3a0"
-
-
-def thick(d, width, color):
-    """A thick stroke with the ink outline (tails, strings, stems)."""
-    return (c.path(d, fill="none", stroke=c.INK, stroke_width=width + 2 * c.LINE,
-                   stroke_linecap="round", stroke_linejoin="round") +
-            c.path(d, fill="none", stroke=color, stroke_width=width, stroke_linecap="round",
-                   stroke_linejoin="round"))
-
-
 def eye(x, y, r, state="open", look=(0.0, 0.0)):
     """An animal's eye in the figures' style: open, shut (an arc), half (sleepy), wide, angry."""
     if state == "shut":
@@ -122,15 +104,6 @@ def from_behind(x, y, height=300, shirt=c.CLOTH["blue"], pants=c.CLOTH["denim"],
     return c.at(x, y, out)
 
 
-def hand(x, y, r=20, skin=c.SKIN["light"], cuff=c.CLOTH["green"], angle=0, arm=70):
-    """The player's mitten hand at (x, y), its sleeve reaching back along angle (0: from
-    above, 90: from the left)."""
-    a = math.radians(angle)
-    sx, sy = x - math.sin(a) * arm, y - math.cos(a) * arm
-    return (thick(f"M{fmt(sx)} {fmt(sy)} L{fmt(x)} {fmt(y)}", r * 1.3, cuff) +
-            c.circle(x, y, r, **c.ink(skin)))
-
-
 # --- animals --------------------------------------------------------------------------------
 
 def cat(x, y, s=1.0, pose="sit", look=(0.0, 0.0), eyes="open", color=c.CLOTH["orange"],
@@ -138,7 +111,7 @@ def cat(x, y, s=1.0, pose="sit", look=(0.0, 0.0), eyes="open", color=c.CLOTH["or
     """A cat standing or sitting on (x, y), facing right, about 120 * s tall.
     pose: "sit", "leap" (claws out, flying right), "curl" (asleep), "peek" (head and paws)."""
     out = []
-    stripe = mix(color, c.INK, 0.3)
+    stripe = c.mix(color, c.INK, 0.3)
 
     def head_at(hx, hy, r):
         h = [c.poly([(hx - r * 0.9, hy - r * 0.3), (hx - r * 0.7, hy - r * 1.45), (hx - r * 0.1, hy - r * 0.85)],
@@ -170,25 +143,25 @@ def cat(x, y, s=1.0, pose="sit", look=(0.0, 0.0), eyes="open", color=c.CLOTH["or
         return "".join(h)
 
     if pose == "sit":
-        out.append(thick(f"M{-30 * s} {-12 * s} q{-40 * s} {-10 * s} {-30 * s} {-60 * s}", 12 * s, color))
+        out.append(c.thick(f"M{-30 * s} {-12 * s} q{-40 * s} {-10 * s} {-30 * s} {-60 * s}", 12 * s, color))
         out.append(c.ellipse(0, -40 * s, 36 * s, 42 * s, **c.ink(color)))
         out.append(c.ellipse(-8 * s, -4 * s, 14 * s, 9 * s, **c.ink(color)))
         out.append(c.ellipse(16 * s, -4 * s, 14 * s, 9 * s, **c.ink(color)))
         out.append(head_at(4 * s, -95 * s, 30 * s))
     elif pose == "leap":
-        out.append(thick(f"M{-60 * s} {-40 * s} q{-30 * s} {-30 * s} {-50 * s} {-10 * s}", 12 * s, color))
+        out.append(c.thick(f"M{-60 * s} {-40 * s} q{-30 * s} {-30 * s} {-50 * s} {-10 * s}", 12 * s, color))
         for px, py in ((-45 * s, -20 * s), (-30 * s, -25 * s)):
-            out.append(thick(f"M{px} {py - 10 * s} l{-30 * s} {25 * s}", 14 * s, color))
+            out.append(c.thick(f"M{px} {py - 10 * s} l{-30 * s} {25 * s}", 14 * s, color))
         out.append(c.ellipse(-10 * s, -45 * s, 55 * s, 28 * s, **c.ink(color), transform=None))
         for py in (-60 * s, -45 * s):  # front legs, claws out
-            out.append(thick(f"M{25 * s} {py} l{40 * s} {-15 * s}", 14 * s, color))
+            out.append(c.thick(f"M{25 * s} {py} l{40 * s} {-15 * s}", 14 * s, color))
             for k in (-1, 0, 1):
                 out.append(c.path(f"M{70 * s} {py - 16 * s + k * 6 * s} l{10 * s} {k * 4 * s - 2 * s}",
                                   **c.line(2.5)))
         out.append(head_at(40 * s, -78 * s, 28 * s))
     elif pose == "curl":
         out.append(c.ellipse(0, -28 * s, 58 * s, 30 * s, **c.ink(color)))
-        out.append(thick(f"M{50 * s} {-14 * s} q{10 * s} {20 * s} {-40 * s} {12 * s}", 12 * s, color))
+        out.append(c.thick(f"M{50 * s} {-14 * s} q{10 * s} {20 * s} {-40 * s} {12 * s}", 12 * s, color))
         for k in (-20, 0, 20):
             out.append(c.path(f"M{k * s} {-56 * s} q{4 * s} {10 * s} 0 {16 * s}", **c.line(c.THIN, stripe)))
         out.append(head_at(-40 * s, -40 * s, 26 * s))
@@ -226,23 +199,23 @@ def dog(x, y, s=1.0, pose="stand", eyes="open", color=c.WOOD["light"], mouth="ca
 
     if pose == "stand":
         for lx in (-34, -20, 22, 36):
-            out.append(thick(f"M{lx * s} {-40 * s} L{lx * s} {-4 * s}", 13 * s, color))
-        out.append(thick(f"M{-48 * s} {-60 * s} q{-20 * s} {-20 * s} {-10 * s} {-40 * s}", 10 * s, color))
+            out.append(c.thick(f"M{lx * s} {-40 * s} L{lx * s} {-4 * s}", 13 * s, color))
+        out.append(c.thick(f"M{-48 * s} {-60 * s} q{-20 * s} {-20 * s} {-10 * s} {-40 * s}", 10 * s, color))
         out.append(c.ellipse(0, -55 * s, 52 * s, 26 * s, **c.ink(color)))
         out.append(head_at(50 * s, -88 * s, 26 * s))
     elif pose == "jump":
-        out.append(thick(f"M{-8 * s} {-40 * s} L{-16 * s} {-4 * s}", 14 * s, color))
-        out.append(thick(f"M{8 * s} {-40 * s} L{12 * s} {-4 * s}", 14 * s, color))
-        out.append(thick(f"M{-18 * s} {-50 * s} q{-30 * s} {0} {-30 * s} {-30 * s}", 10 * s, color))
+        out.append(c.thick(f"M{-8 * s} {-40 * s} L{-16 * s} {-4 * s}", 14 * s, color))
+        out.append(c.thick(f"M{8 * s} {-40 * s} L{12 * s} {-4 * s}", 14 * s, color))
+        out.append(c.thick(f"M{-18 * s} {-50 * s} q{-30 * s} {0} {-30 * s} {-30 * s}", 10 * s, color))
         out.append(c.group([c.ellipse(0, -75 * s, 26 * s, 48 * s, **c.ink(color))],
                            f"rotate(20 0 {fmt(-75 * s)})"))
         for lx in (12, 26):
-            out.append(thick(f"M{lx * s} {-100 * s} l{22 * s} {-14 * s}", 12 * s, color))
+            out.append(c.thick(f"M{lx * s} {-100 * s} l{22 * s} {-14 * s}", 12 * s, color))
         out.append(head_at(22 * s, -138 * s, 26 * s, tilt=-20))
     elif pose == "sleep":
-        out.append(thick(f"M{-50 * s} {-14 * s} q{-10 * s} {-20 * s} {10 * s} {-18 * s}", 10 * s, color))
+        out.append(c.thick(f"M{-50 * s} {-14 * s} q{-10 * s} {-20 * s} {10 * s} {-18 * s}", 10 * s, color))
         out.append(c.ellipse(0, -24 * s, 56 * s, 24 * s, **c.ink(color)))
-        out.append(thick(f"M{30 * s} {-6 * s} l{32 * s} 0", 12 * s, color))
+        out.append(c.thick(f"M{30 * s} {-6 * s} l{32 * s} 0", 12 * s, color))
         out.append(head_at(52 * s, -26 * s, 22 * s))
     return c.at(x, y, out)
 
@@ -395,8 +368,8 @@ def pillow(x, y, w, h, color=c.CLOTH["yellow"], rotate=0):
     out = [c.path(d, **c.ink(color)),
            c.path(f"M{-a} {-b} l{a * 0.18} {b * 0.3} M{a} {-b} l{-a * 0.18} {b * 0.3} "
                   f"M{-a} {b} l{a * 0.18} {-b * 0.3} M{a} {b} l{-a * 0.18} {-b * 0.3}",
-                  **c.line(c.THIN, mix(color, c.INK, 0.45))),
-           c.circle(0, 0, 3.5, **c.flat(mix(color, c.INK, 0.45)))]
+                  **c.line(c.THIN, c.mix(color, c.INK, 0.45))),
+           c.circle(0, 0, 3.5, **c.flat(c.mix(color, c.INK, 0.45)))]
     return c.at(x, y, out, rotate=rotate)
 
 
@@ -452,7 +425,7 @@ def whoopee(x, y, w, full=0.0, color=RUBBER, burst=False):
     else:
         out.append(c.path(f"M{fmt(x - w * 0.3)} {fmt(y - hgt * 0.4)} q{fmt(w * 0.1)} -6 {fmt(w * 0.2)} 0 "
                           f"M{fmt(x + w * 0.05)} {fmt(y - hgt * 0.45)} q{fmt(w * 0.1)} -6 {fmt(w * 0.2)} 0",
-                          **c.line(c.THIN, mix(color, c.INK, 0.4))))
+                          **c.line(c.THIN, c.mix(color, c.INK, 0.4))))
     return "".join(out)
 
 
@@ -468,7 +441,7 @@ def box(x, y, w, h, lid=0, color=c.WOOD["light"], inside=""):
     """A cardboard box standing on (x, y) (bottom centre); lid: the flap's opening angle in
     degrees (0 shut). inside: parts drawn between the back and the front of the box."""
     top = y - h
-    dark = mix(color, c.INK, 0.25)
+    dark = c.mix(color, c.INK, 0.25)
     out = [c.rect(x - w / 2, top - 6, w, 14, 3, **c.ink(dark)), inside,
            c.rect(x - w / 2, top, w, h, 4, **c.ink(color)),
            c.path(f"M{fmt(x - w * 0.3)} {fmt(top + h * 0.3)} h{fmt(w * 0.6)}", **c.line(c.THIN, dark))]
@@ -531,7 +504,7 @@ def gas(x, y, w, h, seed=1, opacity=0.9):
     out = [c.blob(x + w * dx, y + h * dy, w * rw, h * rh, seed=seed + i, **c.ink(GAS, c.THIN))
            for i, (dx, dy, rw, rh) in enumerate(((-0.22, 0.1, 0.3, 0.36), (0.18, 0.12, 0.32, 0.38),
                                                  (0, -0.12, 0.34, 0.4)))]
-    out += [c.steam(x + w * k, y - h * 0.45, h * 0.55, mix(GAS, c.INK, 0.35)) for k in (-0.25, 0.05, 0.3)]
+    out += [c.steam(x + w * k, y - h * 0.45, h * 0.55, c.mix(GAS, c.INK, 0.35)) for k in (-0.25, 0.05, 0.3)]
     return c.group(out, opacity=opacity)
 
 
@@ -569,7 +542,7 @@ def seaweed(x, y, h, color=c.NATURE["leaf"], seed=0):
     for k in range(4):
         side = 1 if (k + seed) % 2 else -1
         d += f" q{fmt(side * h * 0.12)} {fmt(-h / 8)} 0 {fmt(-h / 4)}"
-    return thick(d, 12, color)
+    return c.thick(d, 12, color)
 
 
 def music_note(x, y, s=1.0, color=c.INK):
@@ -601,68 +574,7 @@ def wind(x, y, length, count=4, gap=22, to_left=False):
     return "".join(out)
 
 
-# --- hints ----------------------------------------------------------------------------------
-
-def hint_panel(w, h):
-    return c.rect(2, 2, w - 4, h - 4, 20, **c.ink(HINT_BG))
-
-
-def hold_marks(x, y, r=12):
-    """Under a pressing finger: a ring pressed into the surface and a clock ticking."""
-    return (c.ellipse(x, y + 2, r * 1.6, r * 0.55, **c.line(c.LINE, c.ACCENT["pow"])) +
-            c.ellipse(x, y + 2, r * 2.5, r * 0.9, **c.line(c.THIN, c.ACCENT["pow"])))
-
-
-def clock(x, y, r=14, fill=0.75):
-    """A small clock whose face is filled up to fill (a hold going on)."""
-    a = math.radians(-90 + 360 * fill)
-    ex, ey = x + math.cos(a) * r, y + math.sin(a) * r
-    large = 1 if fill > 0.5 else 0
-    return (c.circle(x, y, r, **c.ink(c.PAPER, c.THIN)) +
-            c.path(f"M{fmt(x)} {fmt(y)} L{fmt(x)} {fmt(y - r)} A{fmt(r)} {fmt(r)} 0 {large} 1 "
-                   f"{fmt(ex)} {fmt(ey)} Z", **c.flat(c.ACCENT["pow"], 0.8)) +
-            c.circle(x, y, r, **c.line(c.THIN)) + c.rect(x - 3, y - r - 6, 6, 5, 1, **c.ink(c.INK, 1)))
-
-
-def hold_gesture(x, y, scale=0.5):
-    """The finger pressed down on (x, y) and kept there."""
-    return (hold_marks(x, y + 2, 10 * scale / 0.5) + c.pointing_hand(x, y, angle=0, scale=scale) +
-            clock(x + 40 * scale / 0.5, y - 34 * scale / 0.5, 13 * scale / 0.5))
-
-
-def tap_gesture(x, y, scale=0.5, times=1):
-    """The finger tapping (x, y); times > 1 adds a row of dots, one per tap."""
-    out = c.pointing_hand(x, y, angle=-25, scale=scale) + c.tap_marks(x, y + 2, 10)
-    for i in range(times if times > 1 else 0):
-        out += c.circle(x + 34 + i * 12, y - 6, 4.5, **c.ink(c.ACCENT["pow"], 1.5))
-    return out
-
-
-def pinch_gesture(x, y, gap=30, scale=0.42):
-    """Two fingers moving together on (x, y): the pinch. Their tips lie gap apart, the arrows
-    under them point inwards."""
-    out = [c.pointing_hand(x - gap / 2, y, angle=90, scale=scale),
-           c.pointing_hand(x + gap / 2, y, angle=-90, scale=scale),
-           c.arrow(x - gap / 2 - 40 * scale / 0.42, y + 16, x - 4, y + 16, width=6),
-           c.arrow(x + gap / 2 + 40 * scale / 0.42, y + 16, x + 4, y + 16, width=6)]
-    return "".join(out)
-
-
-def head_of(height=300, build="normal", pose="stand"):
-    """Where figure() puts the head: its centre (dx, dy) from the feet, and its radius, for a
-    figure facing right (mirror dx for one facing left)."""
-    u = height / 300.0
-    kid = build == "kid"
-    head_r = (46 if not kid else 54) * u
-    leg_len = (62 if not kid else 44) * u
-    torso_h = (100 if not kid else 74) * u
-    hip_y = -2 * leg_len - 6 * u
-    if pose == "sit":
-        hip_y = -leg_len * 1.1
-    if pose == "crouch":
-        hip_y = -leg_len * 1.0
-    return 6 * u, hip_y - torso_h - head_r * 0.85, head_r
-
+# --- party things ---------------------------------------------------------------------------
 
 def party_hat(x, y, size=50, color=c.CLOTH["blue"], tilt=0):
     """A paper cone hat whose brim sits on (x, y)."""

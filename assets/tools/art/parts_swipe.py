@@ -11,28 +11,7 @@ import cartoon as c  # noqa: E402
 fmt = c.fmt
 
 
-# --- placing --------------------------------------------------------------------------------
-
-def local(rect, parts):
-    """Parts drawn in stage units, moved into the picture whose rectangle is rect, so that the
-    pieces of one scene line up across its pictures."""
-    return c.at(-rect[0], -rect[1], parts if isinstance(parts, list) else [parts])
-
-
-def mix(a, b, t=0.5):
-    """A tint between two palette colours."""
-    pa = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    pb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(pa, pb))
-
-
-def thick(d, width, color):
-    """A fat stroke with the game's outline (a snake, a slide, a stream of water)."""
-    return (c.path(d, fill="none", stroke=c.INK, stroke_width=width + 2 * c.LINE,
-                   stroke_linecap="round", stroke_linejoin="round") +
-            c.path(d, fill="none", stroke=color, stroke_width=width, stroke_linecap="round",
-                   stroke_linejoin="round"))
-
+# --- paths ----------------------------------------------------------------------------------
 
 def smooth(points):
     """A smooth path through the given points (quadratic curves between midpoints)."""
@@ -43,42 +22,6 @@ def smooth(points):
         d += f" Q{fmt(float(ax))} {fmt(float(ay))} {fmt((ax + bx) / 2)} {fmt((ay + by) / 2)}"
     lx, ly = rest[-1]
     return d + f" L{fmt(float(lx))} {fmt(float(ly))}"
-
-
-# --- where cartoon.figure() puts things -----------------------------------------------------
-
-def joints(height=300, build="normal", pose="stand", arms=None, legs=None):
-    """The head, hands and feet of cartoon.figure() for these arguments, in the figure's own
-    units: origin between the feet, facing right."""
-    p = c.POSES[pose]
-    arms = arms or p["arms"]
-    legs = legs or p["legs"]
-    u = height / 300.0
-    kid = build == "kid"
-    head_r = (46 if not kid else 54) * u
-    leg_len = (62 if not kid else 44) * u
-    torso_h = (100 if not kid else 74) * u
-    torso_w = {"thin": 56, "normal": 70, "big": 110, "kid": 60}[build] * u
-    hip_y = -2 * leg_len - 6 * u
-    if pose == "sit":
-        hip_y = -leg_len * 1.1
-    if pose == "crouch":
-        hip_y = -leg_len * 1.0
-    shoulder_y = hip_y - torso_h + 14 * u
-    neck_y = hip_y - torso_h
-
-    def end(x, y, angles, l1, l2):
-        a1, a2 = angles
-        r1, r2 = math.radians(a1), math.radians(a1 + a2)
-        ex, ey = x + math.sin(r1) * l1, y + math.cos(r1) * l1
-        return ex + math.sin(r2) * l2, ey + math.cos(r2) * l2
-
-    hands = [end(side * torso_w * 0.32, shoulder_y, arms[i], 50 * u, 46 * u)
-             for i, side in ((0, -1), (1, 1))]
-    feet = [end(side * torso_w * 0.22, hip_y, legs[i], leg_len, leg_len)
-            for i, side in ((0, -1), (1, 1))]
-    return dict(u=u, head=(6 * u, neck_y - head_r * 0.85, head_r), hands=hands, feet=feet,
-                hip_y=hip_y, neck_y=neck_y, torso_w=torso_w)
 
 
 # --- things a head wears --------------------------------------------------------------------
@@ -171,7 +114,7 @@ def person(who, x, y, height=300, pose="stand", mood="calm", facing=1, arms=None
     (hx, hy, r); hold(hands) returns parts held in the hands (back, front)."""
     spec = PEOPLE[who]
     look = dict(spec["look"], **kw)
-    j = joints(height, look.get("build", "normal"), pose, arms, legs)
+    j = c.joints(height, look.get("build", "normal"), pose, arms, legs)
     hx, hy, r = j["head"]
     extra = []
     for item in spec["wear"]:
@@ -198,16 +141,9 @@ def person(who, x, y, height=300, pose="stand", mood="calm", facing=1, arms=None
 
 # --- hints ----------------------------------------------------------------------------------
 
-def hint_panel(w, h):
-    return c.rect(2, 2, w - 4, h - 4, 20, **c.ink("#fff3a0"))
-
-
-def tap_gesture(x, y, times=1, scale=0.5):
-    """A finger tapping at (x, y); times > 1 adds the taps still to come as rings."""
-    out = [c.pointing_hand(x, y - 2, angle=-25, scale=scale), c.tap_marks(x, y, 10)]
-    for k in range(1, times):
-        out.append(c.circle(x + 34 + k * 22, y + 6, 7, **c.ink(c.ACCENT["pow"], c.THIN)))
-    return "".join(out)
+def mini(parts, rect, x, y, s):
+    """A hint's small copy of the parts drawn for the picture rect, its middle at (x, y)."""
+    return c.at(x, y, [c.at(-rect[0] - rect[2] / 2, -rect[1] - rect[3] / 2, parts)], scale=s)
 
 
 def swipe_gesture(x0, y0, x1, y1, scale=0.45):
@@ -217,12 +153,6 @@ def swipe_gesture(x0, y0, x1, y1, scale=0.45):
     return (c.arrow(x0 + side, y0, x1 + side, y1, width=12) +
             c.circle(x0, y0, 9, **c.ink(c.ACCENT["pow"], c.THIN)) +
             c.pointing_hand(x0, y0 - 4, angle=-25, scale=scale))
-
-
-def hint(w, h, gesture, icon=""):
-    """A hint picture: the panel, the gesture at its left, an icon of the thing at its right;
-    the middle is left for the words (a text clip of tools/make_scene_words.py)."""
-    return [hint_panel(w, h), gesture, icon]
 
 
 # --- effects --------------------------------------------------------------------------------
@@ -310,7 +240,7 @@ def brush(x, y, angle=0, length=90, paint=c.CLOTH["white"]):
 def armchair(x, y, w=240, h=250, color=c.CLOTH["red"], part="all"):
     """An armchair standing on (x, y) (the front legs' bottom middle); part "back" is what lies
     behind a sitter, "front" the arm in front of him."""
-    dark = mix(color, c.INK, 0.25)
+    dark = c.mix(color, c.INK, 0.25)
     back = [c.rect(x - w * 0.42, y - h, w * 0.84, h * 0.72, w * 0.14, **c.ink(color)),
             c.path(f"M{fmt(x - w * 0.2)} {fmt(y - h * 0.86)} q{fmt(w * 0.2)} {fmt(h * 0.06)} "
                    f"{fmt(w * 0.4)} 0", **c.line(c.THIN)),
@@ -422,7 +352,7 @@ SNAKE_BELLY = c.NATURE["grass"]
 
 def snake_body(points, width=38, color=SNAKE, spots=True):
     """A snake's body along a smooth line through points, spots on its back."""
-    out = [thick(smooth(points), width, color)]
+    out = [c.thick(smooth(points), width, color)]
     if spots:
         for (x, y) in points[1:-1]:
             out.append(c.ellipse(x, y, width * 0.2, width * 0.15, **c.flat(SNAKE_BELLY)))
@@ -583,7 +513,7 @@ def pumpkin(x, y, s=1.0, mood="sleep"):
 def radish(x, y, s=1.0, mood="sleep", blown=0):
     parts = [c.at(0, -22, [leaves(0, 0, 3, 34, 28 + blown)], rotate=blown),
              c.path("M-24 -4 Q-26 -26 0 -26 Q26 -26 24 -4 Q20 18 0 28 Q-20 18 -24 -4 Z",
-                    **c.ink(mix(c.CLOTH["red"], c.CLOTH["pink"], 0.4))),
+                    **c.ink(c.mix(c.CLOTH["red"], c.CLOTH["pink"], 0.4))),
              c.path("M0 28 L2 40", **c.line(c.THIN)),
              veg_face(0, -6, 20, mood)]
     return c.at(x, y, parts, scale=s)

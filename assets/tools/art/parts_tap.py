@@ -10,63 +10,18 @@ import cartoon as c  # noqa: E402
 fmt = c.fmt
 
 
-# --- placing ------------------------------------------------------------------------------------
-
-def local(rect, parts):
-    """Parts drawn in stage units, moved into the picture whose rectangle is rect, so that the
-    pieces of one scene line up across its pictures."""
-    return c.at(-rect[0], -rect[1], parts if isinstance(parts, list) else [parts])
-
-
-def head_of(x, y, height=300, build="normal", pose="stand", facing=1):
-    """Centre and radius of the head that cartoon.figure() draws for these arguments."""
-    u = height / 300.0
-    kid = build == "kid"
-    head_r = (46 if not kid else 54) * u
-    leg_len = (62 if not kid else 44) * u
-    torso_h = (100 if not kid else 74) * u
-    hip_y = -2 * leg_len - 6 * u
-    if pose == "sit":
-        hip_y = -leg_len * 1.1
-    if pose == "crouch":
-        hip_y = -leg_len * 1.0
-    neck_y = hip_y - torso_h
-    return x + facing * 6 * u, y + neck_y - head_r * 0.85, head_r
-
+# --- where cartoon.figure() puts things ---------------------------------------------------------
 
 def hip_of(x, y, height=300, build="normal", pose="stand"):
-    u = height / 300.0
-    leg_len = (62 if build != "kid" else 44) * u
-    if pose == "sit":
-        return y - leg_len * 1.1
-    if pose == "crouch":
-        return y - leg_len
-    return y - 2 * leg_len - 6 * u
+    return y + c.measures(height, build, pose)["hip_y"]
 
 
 # --- effects and signs --------------------------------------------------------------------------
-
-def sparkle(x, y, r, color=c.ACCENT["star"]):
-    """A four-pointed glint (magic, shine, a frog's colour change)."""
-    return c.star(x, y, r, r * 0.3, points=4, rotate=-90, **c.ink(color, c.THIN))
-
 
 def note(x, y, s=1.0, color=c.INK):
     """A music note, its head at (x, y)."""
     return c.at(x, y, [c.ellipse(0, 0, 11, 8, **c.ink(color, c.THIN)),
                        c.path("M9 -2 V-42 Q22 -36 26 -22", **c.line(c.LINE))], scale=s, rotate=-15)
-
-
-def sound_waves(x, y, r=30, count=3, angle=0, spread=70):
-    """Arcs opening away from (x, y) along angle (0: to the right)."""
-    out = []
-    for i in range(count):
-        rr = r * (1 + i * 0.7)
-        a0, a1 = math.radians(angle - spread / 2), math.radians(angle + spread / 2)
-        out.append(c.path(f"M{fmt(x + rr * math.cos(a0))} {fmt(y + rr * math.sin(a0))} "
-                          f"A{fmt(rr)} {fmt(rr)} 0 0 1 {fmt(x + rr * math.cos(a1))} "
-                          f"{fmt(y + rr * math.sin(a1))}", **c.line(c.LINE)))
-    return "".join(out)
 
 
 def wobble_lines(x, y, h, side=1):
@@ -122,10 +77,10 @@ def bubble(x, y, w, h, tail, fill=c.PAPER, jagged=False, radius=None, base_x=Non
             c.poly([a2, (tx, ty), b2], **c.flat(fill)))
 
 
-def five_taps(x, y, r=7, gap=20, color=c.ACCENT["pow"]):
+def five_taps(x, y, r=7, gap=20):
     """Five dots in a row: five taps, quickly."""
-    return "".join(c.circle(x + i * gap, y, r, **c.ink(color, c.THIN)) for i in range(5)) + \
-        c.motion_lines(x - r - 6, y, 24, count=3, gap=r + 1, angle=0)
+    return (c.taps(x, y, 5, gap, r, c.THIN) +
+            c.motion_lines(x - r - 6, y, 24, count=3, gap=r + 1, angle=0))
 
 
 def hourglass(x, y):
@@ -135,16 +90,6 @@ def hourglass(x, y):
                        c.path("M-13 -24 H13 L2 0 L13 24 H-13 L-2 0 Z", **c.ink(c.ACCENT["glass"], c.THIN)),
                        c.path("M-8 20 H8 L0 8 Z", **c.flat(c.NATURE["sand"])),
                        c.path("M-6 -18 H6 L0 -8 Z", **c.flat(c.NATURE["sand"]))])
-
-
-def hint_strip(w, h, left=(), right=()):
-    """The hint's yellow strip with its pictures at the ends, the middle kept for the words."""
-    return [c.rect(2, 2, w - 4, h - 4, 20, **c.ink("#fff3a0"))] + list(left) + list(right)
-
-
-def tap_hint(x, y, scale=0.5, angle=-25):
-    """A finger tapping at (x, y)."""
-    return c.pointing_hand(x, y, angle=angle, scale=scale) + c.tap_marks(x, y + 2, 10 * scale * 2)
 
 
 def check(x, y, s=1.0, color=c.CLOTH["white"]):
@@ -342,8 +287,8 @@ def frog(cx, base_y, s=1.0, color=c.NATURE["grass"], mood="calm", pose="sit", cr
          look=(0.0, 0.0)):
     """A frog sitting on base_y, about 190 * s wide. pose: sit, laugh (rocking, mouth wide),
     cheer (arms up), sulk (slumped, arms crossed)."""
-    belly = _mix(color, "#ffffff", 0.45)
-    dark = _mix(color, c.INK, 0.3)
+    belly = c.mix(color, "#ffffff", 0.45)
+    dark = c.mix(color, c.INK, 0.3)
     out = []
     slump = 14 if pose == "sulk" else 0
     # back legs folded at the sides
@@ -429,16 +374,6 @@ def frog(cx, base_y, s=1.0, color=c.NATURE["grass"], mood="calm", pose="sit", cr
 
 def _frog_hand(x, y, color):
     return "".join(c.circle(x + dx, y + dy, 7, **c.ink(color, c.THIN)) for dx, dy in ((-10, 2), (0, 5), (10, 2)))
-
-
-def _mix(a, b, t):
-    """A tint between two palette colours (t = 0: a, 1: b)."""
-    pa = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    pb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(pa, pb))
-
-
-mix = _mix
 
 
 def lily_pad(cx, cy, rx, color=c.NATURE["leaf"]):
@@ -561,13 +496,13 @@ def hand_with_remote(x, y, s=1.0, angle=30, skin=c.SKIN["light"], signal=True):
         c.rect(-22, 86, 42, 22, 6, **c.ink(c.CLOTH["white"])),
     ], scale=s, rotate=angle)]
     if signal:
-        out.append(sound_waves(x + dx * 10 * s, y + dy * 10 * s, 16 * s, 3, angle - 90, 60))
+        out.append(c.sound_waves(x + dx * 10 * s, y + dy * 10 * s, 16 * s, 3, angle - 90, 60, step=0.7))
     return "".join(out)
 
 
 def pocket(x, y, w, h, color=c.CLOTH["denim"], empty=False):
     """A patch pocket in the box (x, y, w, h): full (a bulge) or turned out and empty."""
-    dark = _mix(color, c.INK, 0.35)
+    dark = c.mix(color, c.INK, 0.35)
     out = []
     if empty:
         out.append(c.rect(x, y, w, h * 0.75, 10, **c.ink(color)))
@@ -674,7 +609,7 @@ def cupboard(x, y, w, h, color=c.WOOD["mid"], open_=False):
            c.rect(x, y, w, 26, 6, **c.ink(color))]
     ix, iy, iw, ih = x + 22, y + 36, w - 44, h - 72
     if open_:
-        out.append(c.rect(ix, iy, iw, ih, 4, **c.ink(_mix(color, c.INK, 0.5))))
+        out.append(c.rect(ix, iy, iw, ih, 4, **c.ink(c.mix(color, c.INK, 0.5))))
         for k in (1, 2):
             out.append(c.rect(ix, iy + ih * k / 3 - 4, iw, 8, 2, **c.ink(c.WOOD["light"], c.THIN)))
         # doors swung out, seen edge-on and skewed
@@ -701,7 +636,7 @@ def frying_pan(cx, cy, r, handle_to=1, color=c.CLOTH["black"]):
         c.path(f"M{fmt(cx - r)} {fmt(cy)} Q{fmt(cx - r * 0.95)} {fmt(cy + r * 0.5)} {fmt(cx - r * 0.7)} "
                f"{fmt(cy + r * 0.5)} H{fmt(cx + r * 0.7)} Q{fmt(cx + r * 0.95)} {fmt(cy + r * 0.5)} "
                f"{fmt(cx + r)} {fmt(cy)} Z", **c.ink(color)),
-        c.ellipse(cx, cy, r, r * 0.3, **c.ink(_mix(color, c.CLOTH["grey"], 0.5))),
+        c.ellipse(cx, cy, r, r * 0.3, **c.ink(c.mix(color, c.CLOTH["grey"], 0.5))),
         c.ellipse(cx - r * 0.2, cy - r * 0.05, r * 0.45, r * 0.1, **c.flat("#ffffff", 0.25)),
     ])
 
@@ -752,9 +687,7 @@ def shelf(x, y, w, items=()):
 
 
 def neck_of(x, y, height=300, build="normal", pose="stand"):
-    u = height / 300.0
-    torso_h = (100 if build != "kid" else 74) * u
-    return hip_of(x, y, height, build, pose) - torso_h
+    return y + c.measures(height, build, pose)["neck_y"]
 
 
 def tie(x, y, height=300, build="normal", pose="stand", color=c.CLOTH["red"], facing=1):

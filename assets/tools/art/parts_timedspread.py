@@ -18,24 +18,7 @@ import cartoon as c  # noqa: E402
 from acts import Acts, cut, named, placed  # noqa: E402,F401
 from cartoon import fmt  # noqa: E402
 
-HINT_BG = "#fff3a0"
 BLOOD = "#8c2f2a"  # mouths, as cartoon.face() draws them
-YOU = dict(skin=c.SKIN["light"], cuff=c.CLOTH["green"])  # the player's own hand
-
-
-def mix(a, b, t=0.5):
-    """A tint between two palette colours."""
-    pa = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    pb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(pa, pb))
-
-
-def thick(d, width, color):
-    """A fat stroke with the game's outline (limbs, stems, ropes)."""
-    return (c.path(d, fill="none", stroke=c.INK, stroke_width=width + 2 * c.LINE,
-                   stroke_linecap="round", stroke_linejoin="round") +
-            c.path(d, fill="none", stroke=color, stroke_width=width, stroke_linecap="round",
-                   stroke_linejoin="round"))
 
 
 # --- scenes and their pictures --------------------------------------------------------------
@@ -90,76 +73,13 @@ class Scene:
         self.file.save()
 
 
-# --- keys and hints -------------------------------------------------------------------------
-
-def key_frames(scene, symbol, hidden=c.WOOD["mid"]):
-    """The hidden key: dull where it hides, shining as it flies, grey once taken."""
-    scene.file.attach(symbol, scene.local("key_hidden", 40, 26, [c.key_icon(0, 0, 40, hidden)]),
-                      frames=1)
-    scene.file.attach(symbol, scene.local("key_flying", 40, 26, [c.key_icon(0, 0, 40)]),
-                      frames=[[2, 100]])
-    scene.file.attach(symbol, scene.local("key_taken", 40, 26,
-                                          [c.key_icon(0, 0, 40, c.CLOTH["grey"])]), frames=101)
-
-
-def hint_panel(w, h):
-    return c.rect(2, 2, w - 4, h - 4, 20, **c.ink(HINT_BG))
-
-
-def tap_gesture(x, y, scale=0.5, times=1):
-    """The finger tapping (x, y); times > 1 adds one dot per tap."""
-    out = c.pointing_hand(x, y, angle=-25, scale=scale) + c.tap_marks(x, y + 2, 10)
-    for i in range(times if times > 1 else 0):
-        out += c.circle(x + 34 + i * 12, y - 6, 4.5, **c.ink(c.ACCENT["pow"], 1.5))
-    return out
-
-
-def clock(x, y, r=14, fill=0.75):
-    """A small clock filled up to fill: a hold going on."""
-    a = math.radians(-90 + 360 * fill)
-    ex, ey = x + math.cos(a) * r, y + math.sin(a) * r
-    large = 1 if fill > 0.5 else 0
-    return (c.circle(x, y, r, **c.ink(c.PAPER, c.THIN)) +
-            c.path(f"M{fmt(x)} {fmt(y)} L{fmt(x)} {fmt(y - r)} A{fmt(r)} {fmt(r)} 0 {large} 1 "
-                   f"{fmt(ex)} {fmt(ey)} Z", **c.flat(c.ACCENT["pow"], 0.8)) +
-            c.circle(x, y, r, **c.line(c.THIN)))
-
-
-def hold_gesture(x, y, scale=0.5):
-    """The finger pressed on (x, y) and kept there, with a clock running."""
-    return (c.ellipse(x, y + 3, 16, 5.5, **c.line(c.LINE, c.ACCENT["pow"])) +
-            c.ellipse(x, y + 3, 25, 9, **c.line(c.THIN, c.ACCENT["pow"])) +
-            c.pointing_hand(x, y, angle=0, scale=scale) + clock(x + 40, y - 34, 13))
-
-
-def spread_gesture(x, y, gap=24, scale=0.42):
-    """Two fingers moving apart from (x, y): the spread, arrows pointing outwards."""
-    return "".join([c.pointing_hand(x - gap / 2, y, angle=90, scale=scale),
-                    c.pointing_hand(x + gap / 2, y, angle=-90, scale=scale),
-                    c.arrow(x - gap / 2 - 4, y + 18, x - gap / 2 - 48, y + 18, width=6),
-                    c.arrow(x + gap / 2 + 4, y + 18, x + gap / 2 + 48, y + 18, width=6)])
-
-
-def pinch_gesture(x, y, gap=30, scale=0.42):
-    """Two fingers moving together on (x, y): the pinch, arrows pointing inwards."""
-    return "".join([c.pointing_hand(x - gap / 2, y, angle=90, scale=scale),
-                    c.pointing_hand(x + gap / 2, y, angle=-90, scale=scale),
-                    c.arrow(x - gap / 2 - 44, y + 18, x - 4, y + 18, width=6),
-                    c.arrow(x + gap / 2 + 44, y + 18, x + 4, y + 18, width=6)])
-
-
-def drag_gesture(x, y, dy, scale=0.45):
-    """A finger pressed at (x, y) and pulled by dy: an arrow beside it shows the way."""
-    a0, a1 = (12, 70) if dy > 0 else (70, 12)
-    return (c.arrow(x + 40, a0, x + 40, a1, width=8) +
-            c.pointing_hand(x, y, angle=0, scale=scale))
-
+# --- hints ----------------------------------------------------------------------------------
 
 def hint(scene, symbol, frame, parts, w=900, h=80):
     """A hint frame: the yellow panel, the gesture at its left, the middle left for the words
     (a text clip of tools/make_scene_words.py)."""
     child = scene.file.pictures(symbol, frames=frame)[0]
-    drawing = scene.local(f"hint_{frame}", w, h, [hint_panel(w, h)] + list(parts))
+    drawing = scene.local(f"hint_{frame}", w, h, c.hint(w, h, *parts))
     child["drawing"] = drawing
 
 
@@ -171,18 +91,6 @@ def exclaim(x, y, h=40, color=c.ACCENT["pow"]):
                    f"L{fmt(x + h * 0.07)} {fmt(y - h * 0.3)} L{fmt(x - h * 0.07)} {fmt(y - h * 0.3)} Z",
                    **c.ink(color, c.THIN)) +
             c.circle(x, y - h * 0.08, h * 0.1, **c.ink(color, c.THIN)))
-
-
-def sound_waves(x, y, r=30, count=3, angle=0, spread=70, color=c.INK):
-    """Arcs spreading from (x, y) along angle (degrees, 0 = to the right)."""
-    out = []
-    for i in range(count):
-        rr = r * (1 + 0.6 * i)
-        a0, a1 = math.radians(angle - spread / 2), math.radians(angle + spread / 2)
-        out.append(c.path(f"M{fmt(x + math.cos(a0) * rr)} {fmt(y + math.sin(a0) * rr)} "
-                          f"A{fmt(rr)} {fmt(rr)} 0 0 1 {fmt(x + math.cos(a1) * rr)} "
-                          f"{fmt(y + math.sin(a1) * rr)}", **c.line(c.LINE, color)))
-    return "".join(out)
 
 
 def confetti(x0, y0, x1, y1, n=24, seed=3):
@@ -227,17 +135,6 @@ def firework(x, y, r, color=c.ACCENT["star"]):
                             **c.flat(color)))
     out.append(c.star(x, y, r * 0.25, **c.ink(c.ACCENT["star"], c.THIN)))
     return "".join(out)
-
-
-# --- hands ----------------------------------------------------------------------------------
-
-def hand(x, y, r=20, angle=0, arm=90, skin=YOU["skin"], cuff=YOU["cuff"]):
-    """The player's mitten hand at (x, y), its sleeve reaching back along angle (0: from above,
-    90: from the left, -90: from the right)."""
-    a = math.radians(angle)
-    sx, sy = x - math.sin(a) * arm, y - math.cos(a) * arm
-    return (thick(f"M{fmt(sx)} {fmt(sy)} L{fmt(x)} {fmt(y)}", r * 1.3, cuff) +
-            c.circle(x, y, r, **c.ink(skin)))
 
 
 # --- figures --------------------------------------------------------------------------------
@@ -310,35 +207,16 @@ def dust(x, y, s=1.0):
 
 
 def p_mix_dust():
-    return mix(c.NATURE["stone"], "#ffffff", 0.4)
+    return c.mix(c.NATURE["stone"], "#ffffff", 0.4)
 
 
 def joints(x, y, height=300, pose="stand", build="normal", facing=1, arms=None, legs=None):
     """Where figure() puts a person's parts, in stage coordinates: "hands" (back, front),
     "head" (centre and radius) and "hip", for the same arguments."""
-    pz = c.POSES[pose]
-    arms = arms or pz["arms"]
-    u = height / 300.0
-    kid = build == "kid"
-    head_r = (46 if not kid else 54) * u
-    leg_len = (62 if not kid else 44) * u
-    torso_h = (100 if not kid else 74) * u
-    torso_w = {"thin": 56, "normal": 70, "big": 110, "kid": 60}[build] * u
-    hip_y = -2 * leg_len - 6 * u
-    if pose == "sit":
-        hip_y = -leg_len * 1.1
-    if pose == "crouch":
-        hip_y = -leg_len * 1.0
-    shoulder_y = hip_y - torso_h + 14 * u
-    neck_y = hip_y - torso_h
-    hands = []
-    for (a1, a2), side in zip(arms, (-1, 1)):
-        r1, r2 = math.radians(a1), math.radians(a1 + a2)
-        hx = side * torso_w * 0.32 + math.sin(r1) * 50 * u + math.sin(r2) * 46 * u
-        hy = shoulder_y + math.cos(r1) * 50 * u + math.cos(r2) * 46 * u
-        hands.append((x + facing * hx, y + hy))
-    head = (x + facing * 6 * u, y + neck_y - head_r * 0.85, head_r)
-    return {"hands": hands, "head": head, "hip": (x, y + hip_y)}
+    j = c.joints(height, build, pose, arms, legs)
+    hx, hy, r = j["head"]
+    return {"hands": [(x + facing * px, y + py) for px, py in j["hands"]],
+            "head": (x + facing * hx, y + hy, r), "hip": (x, y + j["hip_y"])}
 
 
 def sweat(x, y, n=2):
@@ -376,7 +254,7 @@ def hedge(x, y, w, h, seed=1, color=c.NATURE["leaf"]):
     out = [c.rect(x, y - h, w, h, 26, **c.ink(color))]
     for i in range(int(w / 60)):
         out.append(c.path(f"M{fmt(x + 30 + i * 60)} {fmt(y - h + 18 + 10 * (i % 2))} q10 -8 20 0",
-                          **c.line(c.THIN, mix(color, c.INK, 0.35))))
+                          **c.line(c.THIN, c.mix(color, c.INK, 0.35))))
     return "".join(out)
 
 
@@ -396,7 +274,7 @@ def kick_boot(x, y, w, h):
     end = x + w * 0.5
     for i in range(1, 8):
         d += f" L{fmt(px + (end - px) * i / 7)} {fmt(arm_y + (10 if i % 2 else -10))}"
-    out.append(thick(d, 5, c.ACCENT["metal"]))
+    out.append(c.thick(d, 5, c.ACCENT["metal"]))
     bw, bh = w * 0.58, h * 0.72
     bx, by = x + 4, y + h * 0.12
     out.append(c.path(f"M{fmt(bx + bw * 0.45)} {fmt(by)} L{fmt(bx + bw)} {fmt(by)} "
@@ -413,7 +291,7 @@ def kick_boot(x, y, w, h):
 
 # --- the hamster and its wheel --------------------------------------------------------------
 
-FUR = mix(c.CLOTH["orange"], c.WOOD["light"], 0.55)
+FUR = c.mix(c.CLOTH["orange"], c.WOOD["light"], 0.55)
 
 
 def hamster(x, y, s=1.0, mood="run", facing=1, rotate=0):
@@ -488,14 +366,14 @@ def wheel_stand(cx, cy, r, floor):
     out = []
     for side in (-1, 1):
         fx = cx + side * r * 0.62
-        out.append(thick(f"M{fmt(cx)} {fmt(cy)} L{fmt(fx)} {fmt(floor)}", 16, c.CLOTH["blue"]))
+        out.append(c.thick(f"M{fmt(cx)} {fmt(cy)} L{fmt(fx)} {fmt(floor)}", 16, c.CLOTH["blue"]))
         out.append(c.rect(fx - 34, floor - 8, 68, 16, 6, **c.ink(c.CLOTH["blue"])))
     return "".join(out)
 
 
 def hay(x, y, w, h, seed=1, flying=False):
     """A pile of hay standing on y from x to x + w, with straws sticking out."""
-    color = mix(c.CLOTH["yellow"], c.WOOD["light"], 0.5)
+    color = c.mix(c.CLOTH["yellow"], c.WOOD["light"], 0.5)
     out = [c.path(f"M{fmt(x)} {fmt(y)} Q{fmt(x + w * 0.1)} {fmt(y - h)} {fmt(x + w / 2)} {fmt(y - h)} "
                   f"Q{fmt(x + w * 0.9)} {fmt(y - h)} {fmt(x + w)} {fmt(y)} Z", **c.ink(color))]
     for k in range(14):
@@ -503,7 +381,7 @@ def hay(x, y, w, h, seed=1, flying=False):
         sy = y - h * (0.2 + 0.7 * ((k * 0.53) % 1)) * (1 - abs(sx - x - w / 2) / w)
         a = math.radians(-60 + (k * 37) % 120)
         out.append(c.path(f"M{fmt(sx)} {fmt(sy)} l{fmt(math.sin(a) * 26)} {fmt(-math.cos(a) * 26)}",
-                          **c.line(c.THIN, mix(color, c.INK, 0.35))))
+                          **c.line(c.THIN, c.mix(color, c.INK, 0.35))))
     if flying:
         for k in range(9):
             a = math.radians(-80 + k * 20)
@@ -535,7 +413,7 @@ def crow_sitting(look_back=True):
 
 
 def p_crow_wing():
-    return mix(CROW, c.CLOTH["grey"], 0.35)
+    return c.mix(CROW, c.CLOTH["grey"], 0.35)
 
 
 def crow_caw():
@@ -545,7 +423,7 @@ def crow_caw():
         c.path("M28 14 L30 28 L56 34 Z", **c.ink(BLOOD, c.THIN)),
         c.path("M28 14 L62 6 L32 22 Z", **c.ink(BEAK)),
         c.path("M30 24 L58 36 L30 30 Z", **c.ink(BEAK)),
-        sound_waves(62, 20, 16, count=3, angle=0, spread=80)])
+        c.sound_waves(62, 20, 16, count=3, angle=0, spread=80)])
 
 
 def crow_flying():
@@ -593,7 +471,7 @@ def bass_drum(x, y, w, h, burst=False):
     cx, cy = x + r + 16, y + r + 12
     out = []
     for side in (-1, 1):  # the stand's legs
-        out.append(thick(f"M{fmt(cx + side * r * 0.3)} {fmt(cy + r * 0.7)} L{fmt(cx + side * r * 0.7)} {fmt(y + h - 4)}",
+        out.append(c.thick(f"M{fmt(cx + side * r * 0.3)} {fmt(cy + r * 0.7)} L{fmt(cx + side * r * 0.7)} {fmt(y + h - 4)}",
                          8, c.ACCENT["metal"]))
     out.append(c.path(f"M{fmt(cx)} {fmt(cy - r)} L{fmt(x + w - 20)} {fmt(cy - r * 0.92)} "
                       f"Q{fmt(x + w + 10)} {fmt(cy)} {fmt(x + w - 20)} {fmt(cy + r * 0.92)} "
@@ -668,7 +546,7 @@ def bunting(x0, x1, y, sag=30, n=12):
 
 def mallet(x0, y0, x1, y1, head=22):
     """A drum mallet from the hand (x0, y0) to its felt head at (x1, y1)."""
-    return (thick(f"M{fmt(x0)} {fmt(y0)} L{fmt(x1)} {fmt(y1)}", 7, c.WOOD["light"]) +
+    return (c.thick(f"M{fmt(x0)} {fmt(y0)} L{fmt(x1)} {fmt(y1)}", 7, c.WOOD["light"]) +
             c.circle(x1, y1, head, **c.ink(c.CLOTH["white"])))
 
 
@@ -707,7 +585,7 @@ def feather(x, y, length=170, rotate=0, color=c.CLOTH["pink"]):
     barbs = "".join(c.path(f"M{fmt(-L * 0.2 + i * L * 0.12)} {fmt(-L * 0.01 * i)} "
                            f"l{fmt(L * 0.06)} {fmt(-L * 0.1 + i * 2)} M{fmt(-L * 0.2 + i * L * 0.12)} "
                            f"{fmt(-L * 0.01 * i)} l{fmt(L * 0.05)} {fmt(L * 0.09)}",
-                           **c.line(1.8, mix(color, c.INK, 0.3))) for i in range(6))
+                           **c.line(1.8, c.mix(color, c.INK, 0.3))) for i in range(6))
     quill = c.path(f"M{fmt(-L / 2)} 6 Q{fmt(0)} {fmt(-L * 0.02)} {fmt(L * 0.48)} {fmt(-L * 0.04)}",
                    **c.line(c.THIN + 1))
     return c.at(x, y, [vane, barbs, quill], rotate=rotate)
@@ -715,11 +593,11 @@ def feather(x, y, length=170, rotate=0, color=c.CLOTH["pink"]):
 
 def held(x, y, tool, angle=-60):
     """The player's hand holding a tool (already placed so that its grip lies at (x, y))."""
-    return tool + hand(x, y, 20, angle=angle, arm=110)
+    return tool + c.player_hand(x, y, 20, angle=angle, arm=110)
 
 
 def bump(x, y, r=16):
-    return (c.circle(x, y, r, **c.ink(mix(c.SKIN["light"], c.CLOTH["red"], 0.35), c.THIN)) +
+    return (c.circle(x, y, r, **c.ink(c.mix(c.SKIN["light"], c.CLOTH["red"], 0.35), c.THIN)) +
             c.ellipse(x - r * 0.3, y - r * 0.35, r * 0.25, r * 0.18, **c.flat("#ffffff", 0.6)))
 
 
@@ -752,7 +630,7 @@ def strongman(x, y, height=300, bulk=1.0, arms=((20, 10), (20, 10)), seated=0.0,
         else:
             d = f"M{fmt(hx)} {fmt(hip_y)} L{fmt(side * 30 * u)} {fmt(-8 * u)}"
             foot = (side * 34 * u, -4 * u)
-        out.append(thick(d, 30 * u * min(b, 1.3), skin))
+        out.append(c.thick(d, 30 * u * min(b, 1.3), skin))
         out.append(c.ellipse(foot[0], foot[1], 22 * u, 11 * u, **c.ink(c.CLOTH["white"])))
     out.append(c.path(f"M{fmt(-40 * u)} {fmt(hip_y - 22 * u)} L{fmt(40 * u)} {fmt(hip_y - 22 * u)} "
                       f"L{fmt(46 * u)} {fmt(hip_y + 14 * u)} L{fmt(-46 * u)} {fmt(hip_y + 14 * u)} Z",
@@ -764,7 +642,7 @@ def strongman(x, y, height=300, bulk=1.0, arms=((20, 10), (20, 10)), seated=0.0,
         r1, r2 = math.radians(a1), math.radians(a1 + a2)
         ex, ey = sx + side * math.sin(r1) * 50 * u, sy + math.cos(r1) * 50 * u
         hx, hy = ex + side * math.sin(r2) * 44 * u, ey + math.cos(r2) * 44 * u
-        out.append(thick(f"M{fmt(sx)} {fmt(sy)} L{fmt(ex)} {fmt(ey)} L{fmt(hx)} {fmt(hy)}", limb, skin))
+        out.append(c.thick(f"M{fmt(sx)} {fmt(sy)} L{fmt(ex)} {fmt(ey)} L{fmt(hx)} {fmt(hy)}", limb, skin))
         # the biceps: a bulge on the upper arm, bigger when the arm is bent
         bend = min(1.0, abs(a2) / 120.0)
         mx, my = (sx + ex) / 2, (sy + ey) / 2
@@ -806,7 +684,7 @@ def tiny_stool(x, y, w=60, h=44, broken=False):
             out.append(c.at(x + dx, y - 6, [c.rect(-4, -h * 0.4, 8, h * 0.8, 3, **c.ink(c.WOOD["dark"], c.THIN))], rotate=a))
         return "".join(out)
     for dx in (-w * 0.32, w * 0.32):
-        out.append(thick(f"M{fmt(x + dx * 0.7)} {fmt(y - h + 8)} L{fmt(x + dx)} {fmt(y)}", 6, c.WOOD["dark"]))
+        out.append(c.thick(f"M{fmt(x + dx * 0.7)} {fmt(y - h + 8)} L{fmt(x + dx)} {fmt(y)}", 6, c.WOOD["dark"]))
     out.append(c.rect(x - w / 2, y - h - 4, w, 14, 6, **c.ink(c.WOOD["mid"])))
     return "".join(out)
 
@@ -821,7 +699,7 @@ def spider(x, y, s=1.0, mood="calm", fangs=False):
             a = math.radians(-50 + k * 30)
             kx, ky = side * 34 * math.cos(a) * 1.3, 34 * math.sin(a) * 1.1 - 14
             fx, fy = side * (52 + 6 * k), 26 + k * 8 - 20
-            out.append(thick(f"M{fmt(side * 14)} {fmt(k * 6 - 6)} L{fmt(kx)} {fmt(ky)} L{fmt(fx)} {fmt(fy + 20)}",
+            out.append(c.thick(f"M{fmt(side * 14)} {fmt(k * 6 - 6)} L{fmt(kx)} {fmt(ky)} L{fmt(fx)} {fmt(fy + 20)}",
                              5, c.CLOTH["black"]))
     out.append(c.ellipse(0, -4, 30, 26, **c.ink(c.CLOTH["black"])))
     out.append(c.ellipse(-10, -14, 7, 5, **c.flat("#ffffff", 0.25)))
@@ -930,7 +808,7 @@ def sun(cx, cy, r, heat=0, mood="happy"):
 
 
 def sausage(x, y, length=60, rotate=0, burst=False):
-    color = mix(c.CLOTH["red"], c.WOOD["mid"], 0.45)
+    color = c.mix(c.CLOTH["red"], c.WOOD["mid"], 0.45)
     if burst:
         return c.at(x, y, [c.path(f"M{fmt(-length / 2)} 0 q8 -14 {fmt(length * 0.35)} -4 l8 8 l6 -10 l8 10 "
                                   f"q6 10 {fmt(length * 0.2)} 6 q-10 12 {fmt(-length * 0.7)} 2 Z", **c.ink(color, c.THIN)),
@@ -955,7 +833,7 @@ def grill(x, y, w, h, flames=0, sausages="whole"):
             out.append(c.path(f"M{fmt(fx - 10)} {fmt(top)} Q{fmt(fx - 10)} {fmt(top - fh * 0.3)} {fmt(fx)} {fmt(top - fh * 0.55)} "
                               f"Q{fmt(fx + 10)} {fmt(top - fh * 0.3)} {fmt(fx + 10)} {fmt(top)} Z", **c.flat(c.ACCENT["star"])))
     for dx in (-0.32, 0.0, 0.32):
-        out.append(thick(f"M{fmt(cx + dx * w * 0.6)} {fmt(top + h * 0.3)} L{fmt(cx + dx * w)} {fmt(y + h - 4)}", 7, c.CLOTH["black"]))
+        out.append(c.thick(f"M{fmt(cx + dx * w * 0.6)} {fmt(top + h * 0.3)} L{fmt(cx + dx * w)} {fmt(y + h - 4)}", 7, c.CLOTH["black"]))
     out.append(c.path(f"M{fmt(x + 8)} {fmt(top)} Q{fmt(cx)} {fmt(top + h * 0.6)} {fmt(x + w - 8)} {fmt(top)} Z",
                       **c.ink(c.CLOTH["black"])))
     out.append(c.rect(x + 2, top - 6, w - 4, 12, 5, **c.ink(c.ACCENT["metal"], c.THIN)))
@@ -1013,7 +891,7 @@ def water_gun(x, y, s=1.0, rotate=0, squirt=0):
            c.circle(30, -48, 16, **c.ink(c.ACCENT["water"], c.THIN)),
            c.path("M22 -4 q4 14 14 10", **c.line(c.THIN))]
     if squirt:
-        out.append(thick(f"M98 -20 Q{fmt(98 + squirt / 2)} -30 {fmt(98 + squirt)} -16", 8, c.ACCENT["water"]))
+        out.append(c.thick(f"M98 -20 Q{fmt(98 + squirt / 2)} -30 {fmt(98 + squirt)} -16", 8, c.ACCENT["water"]))
     return c.at(x, y, out, scale=s, rotate=rotate)
 
 
