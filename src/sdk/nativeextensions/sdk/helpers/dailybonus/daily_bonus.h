@@ -4,23 +4,13 @@
 #include <vector>
 
 #include "sdk/nativeextensions/sdk/data/dailybonus/daily_bonus_data.h"
+#include "sdk/nativeextensions/sdk/helpers/entity_amount.h"
 
 namespace sdk::helpers::dailybonus {
 
 // The daily bonus as callers see it: the calendar of days and what each gives.
-class Collectible {
-  public:
-    Collectible(std::int32_t id, Text type, std::int32_t amount)
-        : id_(id), type_(std::move(type)), amount_(amount) {}
-
-    std::int32_t GetId() const { return id_; }
-    const Text& GetType() const { return type_; }
-    std::int32_t GetAmount() const { return amount_; }
-
-  private:
-    std::int32_t id_;
-    Text type_;
-    std::int32_t amount_;
+class Collectible : public EntityAmount {
+    using EntityAmount::EntityAmount;
 };
 
 class DayConfig {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sdk/nativeextensions/sdk/data/gamedata/game_data_records.h"
+#include "sdk/nativeextensions/sdk/helpers/entity_amount.h"
 #include "sdk/nativeextensions/sdk/helpers/gamedata/hexarind_gacha_content.h"
 #include "sdk/nativeextensions/sdk/helpers/gamedata/item.h"
 
@@ -61,18 +62,8 @@ class BundlePrice {
     std::int32_t value_;
 };
 
-class BundleItem {
-  public:
-    BundleItem(std::int32_t id, Text type, std::int32_t amount)
-        : id_(id), type_(std::move(type)), amount_(amount) {}
-    std::int32_t GetId() const { return id_; }
-    const Text& GetType() const { return type_; }
-    std::int32_t GetAmount() const { return amount_; }
-
-  private:
-    std::int32_t id_;
-    Text type_;
-    std::int32_t amount_;
+class BundleItem : public EntityAmount {
+    using EntityAmount::EntityAmount;
 };
 
 class Bundle {

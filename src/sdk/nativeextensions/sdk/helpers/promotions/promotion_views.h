@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sdk/nativeextensions/sdk/data/gamedata/promotion_records.h"
+#include "sdk/nativeextensions/sdk/helpers/entity_amount.h"
 
 namespace sdk::helpers::promotions {
 
@@ -16,21 +17,6 @@ class AffectedEntity {
   private:
     std::int32_t id_;
     Text type_;
-};
-
-// An extra entity or a price override: an id, a kind and an amount.
-class EntityAmount {
-  public:
-    EntityAmount(std::int32_t id, Text type, std::int32_t amount)
-        : id_(id), type_(std::move(type)), amount_(amount) {}
-    std::int32_t GetId() const { return id_; }
-    const Text& GetType() const { return type_; }
-    std::int32_t GetAmount() const { return amount_; }
-
-  private:
-    std::int32_t id_;
-    Text type_;
-    std::int32_t amount_;
 };
 
 class ExtraEntity : public EntityAmount {
