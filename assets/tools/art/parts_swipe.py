@@ -107,27 +107,26 @@ PEOPLE = {
 }
 
 
+# What a head of PEOPLE may wear, each drawn on the head (hx, hy, r).
+WEAR = {
+    "glasses": glasses,
+    "moustache": moustache,
+    "moustache_brown": lambda hx, hy, r: moustache(hx, hy, r, c.HAIR["brown"]),
+    "police_cap": police_cap,
+    "party_hat": party_hat,
+}
+
+
 def person(who, x, y, height=300, pose="stand", mood="calm", facing=1, arms=None, legs=None,
            front="", face="", hold=None, **kw):
     """One of PEOPLE standing on (x, y). front: parts drawn over the figure in its own units
     (origin between the feet, facing right); face: parts over the face, given the head as
     (hx, hy, r); hold(hands) returns parts held in the hands (back, front)."""
-    spec = PEOPLE[who]
-    look = dict(spec["look"], **kw)
+    entry = PEOPLE[who]
+    look = dict(entry["look"], **kw)
     j = c.joints(height, look.get("build", "normal"), pose, arms, legs)
     hx, hy, r = j["head"]
-    extra = []
-    for item in spec["wear"]:
-        if item == "glasses":
-            extra.append(glasses(hx, hy, r))
-        elif item == "moustache":
-            extra.append(moustache(hx, hy, r))
-        elif item == "moustache_brown":
-            extra.append(moustache(hx, hy, r, c.HAIR["brown"]))
-        elif item == "police_cap":
-            extra.append(police_cap(hx, hy, r))
-        elif item == "party_hat":
-            extra.append(party_hat(hx, hy, r))
+    extra = [WEAR[item](hx, hy, r) for item in entry["wear"]]
     if callable(face):
         extra.append(face(hx, hy, r))
     elif face:
