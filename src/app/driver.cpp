@@ -112,10 +112,6 @@ rt::DisplayObject* Driver::resolve(const std::string& path) {
     return container != nullptr ? container->lookup(rest) : nullptr;
 }
 
-}  // namespace app
-
-namespace app {
-
 rt::DisplayObject* ResolvedPath::node() {
     // A node the path named stays valid while the tree is unchanged: leaving it changes it.
     if (version_ != rt::treeVersion()) {
