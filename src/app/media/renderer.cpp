@@ -21,14 +21,19 @@ constexpr std::uint64_t TEXT_CACHE_FRAMES = 120;  // textures unused this long a
 // inside a rectangle is surely covered, what is this far outside surely is not.
 constexpr float EDGE_SLACK = 2;
 
-SDL_Color toSdl(std::uint32_t rgb, double alpha) {
-    auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-    return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
-            a};
-}
-
 Uint8 alphaByte(double alpha) {
     return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+}
+
+SDL_Color toSdl(std::uint32_t rgb, double alpha) {
+    return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+            alphaByte(alpha)};
+}
+
+// A negative scale shows a picture mirrored.
+std::uint8_t flipOf(double sx, double sy) {
+    return static_cast<std::uint8_t>((sx < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                     (sy < 0 ? SDL_FLIP_VERTICAL : 0));
 }
 
 // Black words on light colours, white on dark ones.
@@ -288,14 +293,7 @@ void Renderer::addText(const std::string& text, const rt::Rect& rect, const Tran
     // Words that reach into the margin stay inside the box all the same.
     if (rect.width > 0) x = std::clamp(x, box.x, std::max(box.x, box.x + box.w - w));
     float y = style.middle ? box.y + (box.h - h) / 2 : box.y;
-    Step step;
-    step.kind = Step::Kind::Copy;
-    step.a = alphaByte(t.alpha);
-    step.linear = fitted;
-    step.area = {x, y, w, h};
-    step.texture = cached->serial;
-    step.source = cached->texture.get();
-    steps_.push_back(step);
+    addCopy({x, y, w, h}, t.alpha, fitted, 0, cached->serial, cached->texture.get());
 }
 
 bool Renderer::addDrawing(const std::string& file, const rt::Rect& rect, const Transform& t) {
@@ -327,16 +325,8 @@ bool Renderer::addDrawing(const std::string& file, const rt::Rect& rect, const T
     if (!it->second.texture) return false;
     // A drawing of another shape keeps its proportions, centred in the rectangle.
     float w = static_cast<float>(it->second.width), h = static_cast<float>(it->second.height);
-    Step step;
-    step.kind = Step::Kind::Copy;
-    step.a = alphaByte(t.alpha);
-    step.linear = true;
-    step.flip = static_cast<std::uint8_t>((t.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) |
-                                          (t.sy < 0 ? SDL_FLIP_VERTICAL : 0));
-    step.area = {where.x + (where.w - w) / 2, where.y + (where.h - h) / 2, w, h};
-    step.texture = it->second.serial;
-    step.source = it->second.texture.get();
-    steps_.push_back(step);
+    addCopy({where.x + (where.w - w) / 2, where.y + (where.h - h) / 2, w, h}, t.alpha, true,
+            flipOf(t.sx, t.sy), it->second.serial, it->second.texture.get());
     return true;
 }
 
@@ -365,15 +355,20 @@ void Renderer::addBitmap(const rt::Bitmap& bitmap, const Transform& t) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         it = bitmaps_.emplace(data.get(), CachedBitmap{data, std::move(texture), ++serials_}).first;
     }
+    addCopy({where.x, where.y, where.w, where.h}, t.alpha, bitmap.smoothing, flipOf(t.sx, t.sy),
+            it->second.serial, it->second.texture.get());
+}
+
+void Renderer::addCopy(const Area& area, double alpha, bool linear, std::uint8_t flip,
+                       std::uint64_t texture, SDL_Texture* source) {
     Step step;
     step.kind = Step::Kind::Copy;
-    step.a = alphaByte(t.alpha);
-    step.linear = bitmap.smoothing;
-    step.flip = static_cast<std::uint8_t>((t.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) |
-                                          (t.sy < 0 ? SDL_FLIP_VERTICAL : 0));
-    step.area = {where.x, where.y, where.w, where.h};
-    step.texture = it->second.serial;
-    step.source = it->second.texture.get();
+    step.a = alphaByte(alpha);
+    step.linear = linear;
+    step.flip = flip;
+    step.area = area;
+    step.texture = texture;
+    step.source = source;
     steps_.push_back(step);
 }
 

@@ -168,6 +168,9 @@ class Renderer {
     void addBitmap(const rt::Bitmap& bitmap, const Transform& t);
     // False when the drawing cannot be read (the caller adds the rectangle instead).
     bool addDrawing(const std::string& file, const rt::Rect& rect, const Transform& t);
+    // A texture (its serial and itself) copied into the area.
+    void addCopy(const Area& area, double alpha, bool linear, std::uint8_t flip,
+                 std::uint64_t texture, SDL_Texture* source);
     const CachedText* textTexture(const TextKeyView& key);
     // The lines of a layout drawn at a pixel size, each aligned in the widest.
     SurfaceHandle drawLines(const TextLayout& layout, int pixels, bool bold, std::uint32_t color,
