@@ -1,12 +1,26 @@
 // Cost of one slot on a busy stage: many nodes, playing clips and per-frame listeners.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "runtime/clip.h"
 #include "runtime/context.h"
 
 namespace {
+
+// Objects that listen to the frame, each counting into frames.
+std::vector<std::shared_ptr<rt::EventDispatcher>> frameListeners(int count, int& frames) {
+    static int owner = 0;
+    std::vector<std::shared_ptr<rt::EventDispatcher>> listeners;
+    for (int i = 0; i < count; ++i) {
+        listeners.push_back(std::make_shared<rt::EventDispatcher>());
+        listeners.back()->listen(rt::Event::FRAME, &owner, [&frames](rt::Event&) { ++frames; });
+    }
+    return listeners;
+}
 
 void BM_SlotOnABusyStage(benchmark::State& state) {
     rt::Context context;
@@ -22,21 +36,13 @@ void BM_SlotOnABusyStage(benchmark::State& state) {
         layer->addChild(std::make_shared<rt::Zone>(rt::Rect{0, 0, 5, 5}));
     for (int i = 0; i < nodes / 10; ++i)
         layer->addChild(rt::Clip::create(context.clips(), "walker"));
-    std::vector<std::shared_ptr<rt::EventDispatcher>> listeners;
-    int owner = 0, frames = 0;
-    for (int i = 0; i < nodes / 10; ++i) {
-        listeners.push_back(std::make_shared<rt::EventDispatcher>());
-        listeners.back()->listen(rt::Event::FRAME, &owner, [&frames](rt::Event&) { ++frames; });
-    }
+    int frames = 0;
+    auto listeners = frameListeners(nodes / 10, frames);
     for (auto _ : state)
         context.runSlot();
     benchmark::DoNotOptimize(frames);
 }
 BENCHMARK(BM_SlotOnABusyStage)->Arg(100)->Arg(1000)->Arg(10000);
-
-}  // namespace
-
-namespace {
 
 // A stage of still nodes: nested layers of zones, pictures, texts and stopped clips; only a
 // few clips play and a few objects listen to the frame. The cost should not grow with the
@@ -78,12 +84,8 @@ void BM_SlotOnAStillStage(benchmark::State& state) {
     }
     for (int i = 0; i < 10; ++i)
         context.stage().addChild(rt::Clip::create(context.clips(), "walker"));
-    std::vector<std::shared_ptr<rt::EventDispatcher>> listeners;
-    int owner = 0, frames = 0;
-    for (int i = 0; i < 10; ++i) {
-        listeners.push_back(std::make_shared<rt::EventDispatcher>());
-        listeners.back()->listen(rt::Event::FRAME, &owner, [&frames](rt::Event&) { ++frames; });
-    }
+    int frames = 0;
+    auto listeners = frameListeners(10, frames);
     for (auto _ : state)
         context.runSlot();
     benchmark::DoNotOptimize(frames);
