@@ -19,10 +19,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
 import cartoon as c  # noqa: E402
 import parts_shell as ps  # noqa: E402
+from make_screens import STAGES  # noqa: E402
 from shell_words import words  # noqa: E402
-
-# The stage of each aspect class, 1 to 6.
-STAGES = [(1024, 768), (960, 640), (1280, 800), (800, 480), (1280, 720), (1136, 800)]
 
 WHITE, GOLD, DARK, GREY = "#ffffff", "#ffd54a", "#1d2b45", "#59606b"
 OPEN, LOCKED = "#2e8b57", "#3a3f47"

@@ -16,9 +16,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cartoon as c  # noqa: E402
+from shell_words import LANGS  # noqa: E402
 
-LANGS = ["en", "nl", "fr", "de", "es", "pt", "it", "sv", "id", "pl", "tr", "ru", "ja", "ko",
-         "zh-CN", "zh-TW"]
 BLACK, WHITE = "#000000", "#ffffff"
 
 # The desktop form of a two-finger gesture, on a line of its own under the phone's words

@@ -18,14 +18,11 @@ import cartoon as c  # noqa: E402
 import parts_shell as ps  # noqa: E402
 from shell_words import words  # noqa: E402
 
-LANGS = ["en", "nl", "fr", "de", "es", "pt", "it", "sv", "id", "pl", "tr", "ru", "ja", "ko",
-         "zh-CN", "zh-TW"]
-
 # The stage of each aspect class, 1 to 6.
 STAGES = [(1024, 768), (960, 640), (1280, 800), (800, 480), (1280, 720), (1136, 800)]
 DESIGN = (1024, 768)
 
-# Texts of the localised clips, in the order of LANGS.
+# Texts of the localised clips, in the order of shell_words.LANGS.
 TEXTS = {
     "title": ["Prank Puzzles", "Grappenpuzzels", "Puzzles farceurs", "Streich-Rätsel",
               "Puzles de bromas", "Enigmas de pegadinhas", "Enigmi di scherzi",
