@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
 import cartoon as c  # noqa: E402
 import parts_shell as ps  # noqa: E402
-from make_screens import STAGES  # noqa: E402
+from make_screens import STAGES, face, stops, text_clip, word  # noqa: E402
 from shell_words import words  # noqa: E402
 
 WHITE, GOLD, DARK, GREY = "#ffffff", "#ffd54a", "#1d2b45", "#59606b"
@@ -41,34 +41,10 @@ ARROW = (80, 80)
 BACK = (130, 60)
 
 
-def stops(*frames):
-    """Stop frames as single-frame spans: a bare pair of numbers would read as one span."""
-    return [[f, f] for f in frames]
-
-
 def flash(frames, rect):
     """The pressed look: a light overlay on the frames of a press animation."""
     return {"picture": rect, "name": "flash", "label": "", "color": "#ffffff", "alpha": 0.35,
             "frames": frames, "mouse": False}
-
-
-def text_clip(texts, size, text_size, color=WHITE):
-    """A localised text clip: the 16 languages, a spare frame 17, every frame a stop; frame 1
-    shows the current language."""
-    return {"frames": 17, "size": list(size), "stop": "all", "mouse": False,
-            "actions": {"1": ["lang"]}, "labels": texts + [""], "textSize": text_size,
-            "textColor": color}
-
-
-def word(symbol, at, frames=None, name="word"):
-    child = {"name": name, "symbol": symbol, "at": list(at), "mouse": False}
-    if frames is not None:
-        child["frames"] = frames
-    return child
-
-
-def face(name, size, color, icon=None, icon_box=None, icon_color=None):
-    return ps.button_drawing(name, size[0], size[1], color, icon, icon_box, icon_color)
 
 
 def button(size, color, drawing, children=(), frames=8):
