@@ -1,32 +1,20 @@
 // The program loads its media module, and with it SDL and its libraries, only when it needs it.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_files.h"
 #include "support/virtual_display.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ChildProcess;
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::readFile;
 
 class MediaLoadingTest : public ::testing::Test {
   protected:
-    MediaLoadingTest() {
-        dir_ = fs::temp_directory_path() / ("pxm2-media-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~MediaLoadingTest() override { fs::remove_all(dir_); }
-
     // Runs the program headless on the script; the dynamic loader names every library it
     // loads on standard error.
     int run(const std::string& script) {
@@ -41,7 +29,7 @@ class MediaLoadingTest : public ::testing::Test {
     }
     std::string loaded() const { return readFile(dir_ / "err.txt"); }
 
-    fs::path dir_;
+    testing_support::TempDir dir_{"media"};
 };
 
 const char* const mediaLibraries[] = {

@@ -1,11 +1,8 @@
 // Every zone of every scene on every screen shape, pressed through the driver as a finger
 // would: the driver refuses a start off the stage, so each zone must take a press on it.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,26 +11,19 @@
 #include "app/options.h"
 #include "app/program.h"
 #include "game/levels/scene_factory.h"
+#include "support/temp_files.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class SceneZonesRun : public ::testing::TestWithParam<const char*> {
   protected:
     SceneZonesRun() {
-        fs::remove_all(data);
         app::ParseResult parsed =
-            app::parseOptions({"--headless", "--data-dir", data.string(), "--seed", "1",
+            app::parseOptions({"--headless", "--data-dir", data.path().string(), "--seed", "1",
                                "--platform", "android", "--screen", GetParam()});
         EXPECT_EQ(parsed.error, "");
         program = std::make_unique<app::Program>(parsed.options, &out);
         driver = std::make_unique<app::Driver>(*program, out);
-    }
-    ~SceneZonesRun() override {
-        driver.reset();
-        program.reset();
-        fs::remove_all(data);
     }
 
     // The driver's answers to the lines: its error lines.
@@ -60,8 +50,7 @@ class SceneZonesRun : public ::testing::TestWithParam<const char*> {
                 zonesOf(*child, path + "." + child->name(), zones);
     }
 
-    fs::path data =
-        fs::temp_directory_path() / ("pxm2-zones-" + std::to_string(getpid()) + "-" + GetParam());
+    testing_support::TempDir data{"zones"};
     std::ostringstream out;
     std::unique_ptr<app::Program> program;
     std::unique_ptr<app::Driver> driver;

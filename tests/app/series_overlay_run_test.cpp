@@ -1,12 +1,9 @@
 // The series overlay over the screens beneath it, on every screen shape: while it is up no
 // press reaches a control beneath, wherever on the control it lands, and a tap on each does
 // nothing at all.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,10 +12,9 @@
 #include "app/options.h"
 #include "app/program.h"
 #include "runtime/input.h"
+#include "support/temp_files.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kGrid = 12;  // points a side searched over each control
 
@@ -30,20 +26,13 @@ struct Shape {
 class SeriesOverlayRun : public ::testing::TestWithParam<Shape> {
   protected:
     SeriesOverlayRun() {
-        fs::remove_all(data);
         app::ParseResult parsed =
-            app::parseOptions({"--headless", "--data-dir", data.string(), "--seed", "1",
+            app::parseOptions({"--headless", "--data-dir", data.path().string(), "--seed", "1",
                                "--platform", "android", "--screen", GetParam().screen});
         EXPECT_EQ(parsed.error, "");
         program = std::make_unique<app::Program>(parsed.options, &out);
         driver = std::make_unique<app::Driver>(*program, out);
     }
-    ~SeriesOverlayRun() override {
-        driver.reset();
-        program.reset();
-        fs::remove_all(data);
-    }
-
     rt::Stage& stage() { return program->context().stage(); }
     rt::Container& layer(const char* name) {
         auto* found = dynamic_cast<rt::Container*>(driver->resolve(name));
@@ -168,8 +157,7 @@ class SeriesOverlayRun : public ::testing::TestWithParam<Shape> {
         EXPECT_GE(tapped, 3);
     }
 
-    fs::path data = fs::temp_directory_path() /
-                    ("pxm2-overlay-" + std::to_string(getpid()) + "-" + GetParam().screen);
+    testing_support::TempDir data{"overlay"};
     std::ostringstream out;
     std::unique_ptr<app::Program> program;
     std::unique_ptr<app::Driver> driver;

@@ -3,19 +3,19 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+#include "support/temp_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(PictureFileTest, AJpegDecodesAndWhatIsNoPictureIsNamed) {
-    fs::path dir = fs::temp_directory_path() / ("pxm2-pictures-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    testing_support::TempDir dir("pictures");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(surface, nullptr, 0xff2080c0);
     ASSERT_EQ(IMG_SaveJPG(surface, (dir / "photo.jpg").c_str(), 95), 0) << IMG_GetError();
@@ -34,7 +34,6 @@ TEST(PictureFileTest, AJpegDecodesAndWhatIsNoPictureIsNamed) {
         EXPECT_FALSE(app::decodePictureFile(dir / name, error));
         EXPECT_NE(error.find((dir / name).string()), std::string::npos) << error;
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

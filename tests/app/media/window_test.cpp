@@ -15,6 +15,7 @@
 #include "app/media/window.h"
 #include "runtime/input.h"
 #include "support/runtime_fixture.h"
+#include "support/temp_files.h"
 #include "support/virtual_display.h"
 
 namespace {
@@ -259,7 +260,8 @@ TEST(WindowRendererTest, ARasteriserOnTheCpuIsToldFromAGraphicsDevice) {
 
 TEST(WindowRendererTest, AGraphicsDeviceIsARenderNodeOrTheNvidiaDevice) {
     namespace fs = std::filesystem;
-    fs::path dev = fs::temp_directory_path() / ("pxm2-dev-" + std::to_string(getpid()));
+    testing_support::TempDir root("dev");
+    const fs::path dev = root / "dev";
     const std::pair<std::vector<const char*>, bool> cases[] = {
         {{}, false},
         {{"dri/card0"}, false},  // a display without a renderer of its own
