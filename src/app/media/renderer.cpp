@@ -60,11 +60,6 @@ bool outside(const SDL_FRect& r, int width, int height) {
            r.y > static_cast<float>(height);
 }
 
-bool isContainer(rt::NodeKind kind) {
-    return kind == rt::NodeKind::Container || kind == rt::NodeKind::Clip ||
-           kind == rt::NodeKind::Stage;
-}
-
 }  // namespace
 
 std::size_t Renderer::hashKey(std::string_view text, std::initializer_list<std::size_t> parts) {
@@ -155,8 +150,8 @@ void Renderer::addNode(const rt::DisplayObject& node, const Transform& parent) {
         case rt::NodeKind::Stage:
             break;
     }
-    if (isContainer(node.kind()))
-        for (const auto& child : static_cast<const rt::Container&>(node).children())
+    if (const rt::Container* container = node.asContainer())
+        for (const auto& child : container->children())
             addNode(*child, t);
 }
 
