@@ -668,6 +668,19 @@ def tree(x, y, h, trunk=WOOD["dark"], leaf=NATURE["leaf"]):
             blob(x, y - h * 0.65, h * 0.32, h * 0.3, seed=5, **ink(leaf)))
 
 
+def bunting(x0, x1, y, sag=30, n=12):
+    """A party garland from x0 to x1 at y, sagging by sag, with n little flags."""
+    colors = (CLOTH["red"], CLOTH["yellow"], CLOTH["blue"], CLOTH["green"], CLOTH["pink"])
+    out = [path(f"M{fmt(x0)} {fmt(y)} Q{fmt((x0 + x1) / 2)} {fmt(y + 2 * sag)} {fmt(x1)} {fmt(y)}",
+                **line(THIN))]
+    for i in range(n):
+        t = (i + 0.5) / n
+        px = x0 + (x1 - x0) * t
+        py = y + 4 * sag * t * (1 - t)
+        out.append(poly([(px - 16, py), (px + 16, py), (px, py + 34)], **ink(colors[i % 5], THIN)))
+    return "".join(out)
+
+
 def key_icon(x, y, size=40, color=ACCENT["gold"]):
     """The hidden key: a ring and a bit, size wide."""
     s = size / 40.0

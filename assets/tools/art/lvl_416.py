@@ -20,7 +20,7 @@ BALLOONS = ((1010, 190, c.CLOTH["blue"]), (1090, 150, c.CLOTH["yellow"]), (1170,
 back = [c.room(1280, 720, wall=c.ROOM["wall"], floor=c.WOOD["light"], floor_y=FLOOR, window=False),
         c.rect(80, 150, 200, 150, 8, **c.ink(c.NATURE["sky"])),
         c.path("M180 150 V300 M80 225 H280", **c.line(c.LINE)),
-        p.bunting(0, 1280, 150, sag=26, n=16),
+        c.bunting(0, 1280, 150, sag=26, n=16),
         c.shadow(640, 548, 220, 14)]
 s.picture("back", back, name="back")
 s.picture("drum", [p.bass_drum(*DRUM)], picture=list(DRUM))

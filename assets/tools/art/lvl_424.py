@@ -25,7 +25,7 @@ BOY_H = 250
 
 # --- the background: a party room ---------------------------------------------------------
 back = [c.room(W, H, wall=c.ROOM["wall2"], floor_y=FLOOR, window=False),
-        p.bunting(0, 640, 90, 24, 8), p.bunting(640, 1280, 90, 24, 8),
+        c.bunting(0, 640, 90, 24, 8), c.bunting(640, 1280, 90, 24, 8),
         c.rect(940, 220, 220, 180, 8, **c.ink(c.ROOM["night"])),
         c.path("M1050 220 V400 M940 310 H1160", **c.line(c.LINE)),
         c.circle(1000, 260, 3, **c.flat(c.ACCENT["star"])), c.circle(1110, 350, 3, **c.flat(c.ACCENT["star"])),

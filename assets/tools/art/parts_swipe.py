@@ -292,18 +292,6 @@ def balloon(x, y, r=30, color=c.CLOTH["red"], string=90):
             c.ellipse(x - r * 0.35, y - r * 0.4, r * 0.14, r * 0.24, **c.flat(c.PAPER, 0.6)))
 
 
-def bunting(x0, x1, y, sag=26, n=9):
-    colors = (c.CLOTH["red"], c.CLOTH["yellow"], c.CLOTH["blue"], c.CLOTH["green"], c.CLOTH["pink"])
-    out = [c.path(f"M{fmt(x0)} {fmt(y)} Q{fmt((x0 + x1) / 2)} {fmt(y + 2 * sag)} {fmt(x1)} {fmt(y)}",
-                  **c.line(c.THIN))]
-    for i in range(n):
-        t = (i + 0.5) / n
-        px = x0 + (x1 - x0) * t
-        py = y + 4 * sag * t * (1 - t)
-        out.append(c.poly([(px - 16, py), (px + 16, py), (px, py + 34)], **c.ink(colors[i % 5], c.THIN)))
-    return "".join(out)
-
-
 def cake(x, y, w=130, lit=True, smoke_up=False, candles=3):
     """A birthday cake standing on (x, y) (its plate's middle), candles on top."""
     h = w * 0.5

@@ -532,18 +532,6 @@ def popped(x, y, r=40, color=c.CLOTH["red"], string_to=None):
     return "".join(out)
 
 
-def bunting(x0, x1, y, sag=30, n=12):
-    colors = (c.CLOTH["red"], c.CLOTH["yellow"], c.CLOTH["blue"], c.CLOTH["green"], c.CLOTH["pink"])
-    out = [c.path(f"M{fmt(x0)} {fmt(y)} Q{fmt((x0 + x1) / 2)} {fmt(y + sag * 2)} {fmt(x1)} {fmt(y)}",
-                  **c.line(c.THIN))]
-    for i in range(n):
-        t = (i + 0.5) / n
-        px = x0 + (x1 - x0) * t
-        py = y + sag * 4 * t * (1 - t)
-        out.append(c.poly([(px - 16, py), (px + 16, py), (px, py + 34)], **c.ink(colors[i % len(colors)], c.THIN)))
-    return "".join(out)
-
-
 def mallet(x0, y0, x1, y1, head=22):
     """A drum mallet from the hand (x0, y0) to its felt head at (x1, y1)."""
     return (c.thick(f"M{fmt(x0)} {fmt(y0)} L{fmt(x1)} {fmt(y1)}", 7, c.WOOD["light"]) +
