@@ -95,7 +95,8 @@ class AssetLibrary {
     // Drawings are named relative to this directory.
     void loadDirectory(const std::filesystem::path& dir);
     void loadFile(const std::filesystem::path& file);
-    // fileLabel names the source in error messages.
+    // Adds one file's symbols and sounds; fileLabel names the source in error messages.
+    void addText(std::string_view text, const std::string& fileLabel);
     void addJson(const nlohmann::json& document, const std::string& fileLabel);
     // Cross-checks every symbol: references, frame numbers, names on a frame.
     void validate() const;
@@ -106,6 +107,12 @@ class AssetLibrary {
     std::vector<std::string> soundNames() const;
 
   private:
+    class Document;  // the values of one file while it is read
+    void load(const std::filesystem::path& file, Document& document);
+    void add(std::string_view text, const std::string& fileLabel, Document& document);
+    // As validate(); a drawing among the present files (sorted) is not looked for on the disk.
+    void validate(const std::vector<std::string>* present) const;
+
     std::filesystem::path root_;  // where drawings are found; empty: as named
     std::map<std::string, Symbol, std::less<>> symbols_;
     std::map<std::string, SoundAsset, std::less<>> sounds_;

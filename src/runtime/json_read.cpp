@@ -27,36 +27,84 @@ constexpr struct {
     {JsonSource::NativeText, {4 * MiB, 64}},     // may carry the catalogue or the player data
 };
 
-// The library's own document builder, stopped at the first list or object too deep: the parser
-// ends there, before anything deeper is built.
-class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
-    using Builder = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
-
+// Stops the parser at the first list or object too deep, before anything deeper is seen, and
+// keeps the reason of any other refusal rather than throwing it. Handler takes the events.
+template <class Handler>
+class DepthLimited : public Handler {
   public:
-    DepthLimitedBuilder(nlohmann::json& result, int maxDepth)
-        : Builder(result, true), maxDepth_(maxDepth) {}
+    template <class... Args>
+    explicit DepthLimited(int maxDepth, Args&&... args)
+        : Handler(std::forward<Args>(args)...), maxDepth_(maxDepth) {}
 
-    bool start_object(std::size_t elements) { return enter() && Builder::start_object(elements); }
-    bool end_object() { return leave() && Builder::end_object(); }
-    bool start_array(std::size_t elements) { return enter() && Builder::start_array(elements); }
-    bool end_array() { return leave() && Builder::end_array(); }
+    bool start_object(std::size_t elements) { return enter() && Handler::start_object(elements); }
+    bool end_object() { return --depth_, Handler::end_object(); }
+    bool start_array(std::size_t elements) { return enter() && Handler::start_array(elements); }
+    bool end_array() { return --depth_, Handler::end_array(); }
+    // Not only syntax: a number too big for a double is an out_of_range error.
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        error_ = error.what();
+        return false;
+    }
 
-    bool tooDeep() const { return tooDeep_; }
+    // Parses the whole text; gives nothing when it was read, else why not.
+    std::optional<std::string> parse(std::string_view text) {
+        try {
+            if (nlohmann::json::sax_parse(text.begin(), text.end(), this)) return std::nullopt;
+        } catch (const nlohmann::json::exception& error) {
+            return error.what();
+        }
+        if (tooDeep_) return "nests deeper than " + std::to_string(maxDepth_) + " levels";
+        if (!error_.empty()) return error_;
+        return "is not JSON";
+    }
 
   private:
     bool enter() {
         tooDeep_ = ++depth_ > maxDepth_;
         return !tooDeep_;
     }
-    bool leave() {
-        --depth_;
-        return true;
-    }
 
     int maxDepth_;
     int depth_ = 0;
     bool tooDeep_ = false;
+    std::string error_;
 };
+
+// Hands the parser's events on to a JsonEvents.
+class EventRelay {
+  public:
+    using json = nlohmann::json;
+
+    explicit EventRelay(JsonEvents& events) : events_(events) {}
+
+    bool null() { return events_.null(), true; }
+    bool boolean(bool value) { return events_.boolean(value), true; }
+    bool number_integer(json::number_integer_t value) { return events_.integer(value), true; }
+    bool number_unsigned(json::number_unsigned_t value) {
+        return events_.unsignedInteger(value), true;
+    }
+    bool number_float(json::number_float_t value, const json::string_t&) {
+        return events_.real(value), true;
+    }
+    bool string(json::string_t& value) { return events_.string(value), true; }
+    bool binary(json::binary_t&) { return false; }  // never in a JSON text
+    bool start_object(std::size_t) { return events_.startObject(), true; }
+    bool key(json::string_t& name) { return events_.key(name), true; }
+    bool end_object() { return events_.endObject(), true; }
+    bool start_array(std::size_t) { return events_.startArray(), true; }
+    bool end_array() { return events_.endArray(), true; }
+
+  private:
+    JsonEvents& events_;
+};
+
+// The library's own document builder.
+using DocumentBuilder = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
+
+std::string tooLong(const JsonLimits& limits) {
+    return "is longer than " + std::to_string(limits.maxBytes) + " bytes";
+}
 
 }  // namespace
 
@@ -66,32 +114,30 @@ JsonLimits limitsFor(JsonSource source) {
     return LIMITS[0].limits;
 }
 
+std::optional<std::string> readJsonEvents(std::string_view text, JsonSource source,
+                                          JsonEvents& events) {
+    const JsonLimits limits = limitsFor(source);
+    if (text.size() > limits.maxBytes) return tooLong(limits);
+    return DepthLimited<EventRelay>(limits.maxDepth, events).parse(text);
+}
+
 JsonReading readJson(std::string_view text, JsonSource source) {
     const JsonLimits limits = limitsFor(source);
     JsonReading reading;
     if (text.size() > limits.maxBytes) {
-        reading.error = "is longer than " + std::to_string(limits.maxBytes) + " bytes";
+        reading.error = tooLong(limits);
         return reading;
     }
     nlohmann::json value;
-    DepthLimitedBuilder builder(value, limits.maxDepth);
-    try {
-        if (nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) {
-            reading.value = std::move(value);
-        } else if (builder.tooDeep()) {
-            reading.error = "nests deeper than " + std::to_string(limits.maxDepth) + " levels";
-        } else {
-            reading.error = "is not JSON";
-        }
-    } catch (const nlohmann::json::exception& error) {
-        // Not only syntax: a number too big for a double is an out_of_range error.
-        reading.error = error.what();
-    }
+    if (auto refused = DepthLimited<DocumentBuilder>(limits.maxDepth, value, false).parse(text))
+        reading.error = std::move(*refused);
+    else
+        reading.value = std::move(value);
     return reading;
 }
 
-JsonFileReading readJsonFile(const std::filesystem::path& file, JsonSource source) {
-    JsonFileReading reading;
+FileText readSourceFile(const std::filesystem::path& file, JsonSource source) {
+    FileText reading;
     const std::size_t maxBytes = limitsFor(source).maxBytes;
     // Not blocking: a named pipe in place of the file must not hang the start.
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -107,7 +153,7 @@ JsonFileReading readJsonFile(const std::filesystem::path& file, JsonSource sourc
         return reading;
     }
     // The size on disk is only a first guess: the file may grow while it is read.
-    std::string text;
+    std::string& text = reading.text;
     if (static_cast<std::size_t>(info.st_size) <= maxBytes)
         text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
@@ -121,13 +167,24 @@ JsonFileReading readJsonFile(const std::filesystem::path& file, JsonSource sourc
     }
     ::close(fd);
     if (failure != 0) {
+        text.clear();
         reading.error = std::string("cannot be read: ") + std::strerror(failure);
+    }
+    return reading;
+}
+
+JsonFileReading readJsonFile(const std::filesystem::path& file, JsonSource source) {
+    JsonFileReading reading;
+    FileText read = readSourceFile(file, source);
+    reading.missing = read.missing;
+    if (!read.error.empty()) {
+        reading.error = std::move(read.error);
         return reading;
     }
-    JsonReading parsed = readJson(text, source);
+    JsonReading parsed = readJson(read.text, source);
     reading.value = std::move(parsed.value);
     reading.error = std::move(parsed.error);
-    if (reading.value) reading.text = std::move(text);
+    if (reading.value) reading.text = std::move(read.text);
     return reading;
 }
 

@@ -43,6 +43,40 @@ struct JsonReading {
 // and the reason.
 JsonReading readJson(std::string_view text, JsonSource source);
 
+// The values of one JSON text as they come, in document order, for a reader that builds its own
+// values rather than a document.
+class JsonEvents {
+  public:
+    virtual ~JsonEvents() = default;
+    virtual void null() = 0;
+    virtual void boolean(bool value) = 0;
+    virtual void integer(std::int64_t value) = 0;           // a negative whole number
+    virtual void unsignedInteger(std::uint64_t value) = 0;  // a whole number from 0 up
+    virtual void real(double value) = 0;
+    virtual void string(std::string_view value) = 0;
+    virtual void startObject() = 0;
+    virtual void key(std::string_view name) = 0;  // before each member's value
+    virtual void endObject() = 0;
+    virtual void startArray() = 0;
+    virtual void endArray() = 0;
+};
+
+// Reads one whole text into the handler, within the source's limits; readJson reads through it.
+// Gives nothing when the whole text was read, else why it was refused (the handler may have seen
+// part of the text by then). Never throws for what the text holds.
+std::optional<std::string> readJsonEvents(std::string_view text, JsonSource source,
+                                          JsonEvents& events);
+
+struct FileText {
+    bool missing = false;  // there is no file: nothing was refused
+    std::string text;      // the bytes read, when they were
+    std::string error;     // when there is something but it was not read: why
+};
+
+// Reads a whole file into memory, never more than the source's size limit (a text that is longer
+// is refused when it is read as JSON).
+FileText readSourceFile(const std::filesystem::path& file, JsonSource source);
+
 struct JsonFileReading {
     bool missing = false;  // there is no file: nothing was refused
     std::optional<nlohmann::json> value;

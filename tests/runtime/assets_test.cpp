@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -99,6 +102,82 @@ TEST(AssetFileTest, AHostileFileIsAnErrorNamingIt) {
             EXPECT_EQ(error.file(), file.string());
             EXPECT_NE(std::string(error.what()).find(words), std::string::npos) << error.what();
         }
+    }
+}
+
+// A file is read as its text says, whatever order its members come in; a name given twice keeps
+// its last value.
+TEST(AssetTextTest, MembersInAnyOrderAndTheLastOfANameCount) {
+    const char* texts[] = {
+        R"({"symbols": {"a": {"frames": 3, "stop": [3], "labels": ["x", "y"]}}})",
+        R"({"symbols": {"a": {"labels": ["x", "y"], "stop": [3], "frames": 3}}})",
+        R"({"symbols": {"a": {"frames": 1, "labels": ["q"], "stop": [3], "frames": 3,
+                              "labels": ["x", "y"]}}})",
+    };
+    for (const char* text : texts) {
+        rt::AssetLibrary library;
+        library.addText(text, "scene.json");
+        library.validate();
+        const rt::Symbol* a = library.symbol("a");
+        ASSERT_NE(a, nullptr) << text;
+        EXPECT_EQ(a->frames, 3) << text;
+        EXPECT_EQ(a->stops, (std::set<int>{3})) << text;
+        ASSERT_NE(a->labelAt(2), nullptr) << text;
+        EXPECT_EQ(*a->labelAt(2), "y") << text;
+    }
+}
+
+// Text that is no JSON object is refused naming the file, however it breaks.
+TEST(AssetTextTest, DamagedTextIsRefusedNamingTheFile) {
+    const std::pair<std::string, const char*> texts[] = {
+        {R"({"symbols": {"a": {"frames": 2)", "not valid JSON"},
+        {std::string(200, '[') + std::string(200, ']'), "nests deeper than 128 levels"},
+        {"[1, 2]", "the file holds one object"},
+        {R"({"sounds": {"s": "loud"}})", "sound s: expected seconds"},
+    };
+    for (const auto& [text, words] : texts) {
+        rt::AssetLibrary library;
+        try {
+            library.addText(text, "scene.json");
+            ADD_FAILURE() << "accepted: " << text.substr(0, 80);
+        } catch (const rt::AssetError& error) {
+            EXPECT_EQ(error.file(), "scene.json");
+            EXPECT_NE(std::string(error.what()).find(words), std::string::npos) << error.what();
+        }
+    }
+}
+
+// A directory's drawings are looked for among its files, however they are named; one that is not
+// there stops the load.
+TEST(AssetDirectoryTest, FindsItsDrawingsAndRefusesAMissingOne) {
+    const testing_support::TempDir dir("assets");
+    std::filesystem::create_directories(dir / "art");
+    std::filesystem::create_directories(dir / "native");
+    testing_support::writeFile(dir / "art" / "a.svg", "<svg/>");
+    testing_support::writeFile(dir / "native" / "data.json", "not a library file");
+    auto load = [&](const std::string& drawing) {
+        testing_support::writeFile(dir / "scene.json",
+                                   R"({"symbols": {"a": {"drawing": ")" + drawing +
+                                       R"(", "children": [{"picture": [0, 0, 1, 1], "drawing": ")" +
+                                       drawing + R"("}]}}})");
+        rt::AssetLibrary library;
+        library.loadDirectory(dir.path());
+        return library;
+    };
+    for (const char* found : {"art/a.svg", "./art/a.svg", "art//a.svg"}) {
+        const rt::AssetLibrary library = load(found);
+        ASSERT_NE(library.symbol("a"), nullptr) << found;
+        EXPECT_EQ(*library.symbol("a")->drawingAt(1), (dir.path() / found).string());
+    }
+    try {
+        load("art/none.svg");
+        ADD_FAILURE() << "accepted a missing drawing";
+    } catch (const rt::AssetError& error) {
+        EXPECT_EQ(error.file(), (dir / "scene.json").string());
+        EXPECT_NE(std::string(error.what())
+                      .find("drawing " + (dir.path() / "art/none.svg").string() + " is missing"),
+                  std::string::npos)
+            << error.what();
     }
 }
 
