@@ -558,8 +558,13 @@ void AssetLibrary::loadDirectory(const std::filesystem::path& dir) {
             continue;
         }
         if (!it->is_regular_file()) continue;
-        present.push_back(it->path().string());
-        if (it->path().extension() == ".json") files.push_back(it->path());
+        const std::string& name = it->path().native();
+        present.push_back(name);
+        // The extension ".json", told from the text: a name that is only ".json" has none.
+        constexpr std::string_view JSON = ".json";
+        const std::size_t nameStart = name.rfind('/') + 1;  // 0 when there is no '/'
+        if (name.size() - nameStart > JSON.size() && std::string_view(name).ends_with(JSON))
+            files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     std::sort(present.begin(), present.end());

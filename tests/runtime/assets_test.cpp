@@ -148,13 +148,14 @@ TEST(AssetTextTest, DamagedTextIsRefusedNamingTheFile) {
 }
 
 // A directory's drawings are looked for among its files, however they are named; one that is not
-// there stops the load.
+// there stops the load. Only its .json files outside native/ are read.
 TEST(AssetDirectoryTest, FindsItsDrawingsAndRefusesAMissingOne) {
     const testing_support::TempDir dir("assets");
     std::filesystem::create_directories(dir / "art");
     std::filesystem::create_directories(dir / "native");
     testing_support::writeFile(dir / "art" / "a.svg", "<svg/>");
     testing_support::writeFile(dir / "native" / "data.json", "not a library file");
+    testing_support::writeFile(dir / ".json", "a name with no extension");
     auto load = [&](const std::string& drawing) {
         testing_support::writeFile(dir / "scene.json",
                                    R"({"symbols": {"a": {"drawing": ")" + drawing +
