@@ -4,7 +4,7 @@
 // count). Every run starts from the same data directory, the one a first run of the script left
 // (a returning player; a first start also waits for the disk to keep its first answers).
 // peak_rss_kb is the whole run's peak, cpu_ms its processor time to the end (less noisy than
-// the time on a busy machine).
+// the time on a busy machine). The asset library's load is also timed alone, in this process.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "runtime/assets.h"
 
 extern char** environ;
 
@@ -120,5 +121,16 @@ void BM_StartUpToMainScreen(benchmark::State& state) {
     startUp(state, "until menu_main.startgame");
 }
 BENCHMARK(BM_StartUpToMainScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The part of start-up that reads and checks the asset library, in this process.
+void BM_LoadAssetLibrary(benchmark::State& state) {
+    const fs::path dir = app::executableDir().parent_path() / "assets";
+    for (auto _ : state) {
+        rt::AssetLibrary library;
+        library.loadDirectory(dir);
+        benchmark::DoNotOptimize(library.symbol("fade_in"));
+    }
+}
+BENCHMARK(BM_LoadAssetLibrary)->Unit(benchmark::kMillisecond);
 
 }  // namespace
