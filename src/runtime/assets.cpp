@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <limits>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -549,7 +550,7 @@ void AssetLibrary::loadDirectory(const std::filesystem::path& dir) {
         throw AssetError(dir.string(), "the asset library directory is missing");
     std::vector<std::filesystem::path> files;
     // Every file found, so that the drawings need not be looked for one by one.
-    std::vector<std::string> present;
+    std::unordered_set<std::string> present;
     // The native halves' own data files ship in native/; they are not part of the library.
     for (auto it = std::filesystem::recursive_directory_iterator(dir);
          it != std::filesystem::recursive_directory_iterator(); ++it) {
@@ -559,7 +560,7 @@ void AssetLibrary::loadDirectory(const std::filesystem::path& dir) {
         }
         if (!it->is_regular_file()) continue;
         const std::string& name = it->path().native();
-        present.push_back(name);
+        present.insert(name);
         // The extension ".json", told from the text: a name that is only ".json" has none.
         constexpr std::string_view JSON = ".json";
         const std::size_t nameStart = name.rfind('/') + 1;  // 0 when there is no '/'
@@ -567,7 +568,6 @@ void AssetLibrary::loadDirectory(const std::filesystem::path& dir) {
             files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
-    std::sort(present.begin(), present.end());
     root_ = dir;
     Document document;
     for (const auto& file : files)
@@ -641,12 +641,11 @@ void AssetLibrary::validate() const {
     validate(nullptr);
 }
 
-void AssetLibrary::validate(const std::vector<std::string>* present) const {
+void AssetLibrary::validate(const std::unordered_set<std::string>* present) const {
     // A drawing that is named but missing stops the program at start rather than showing nothing.
     auto checkDrawing = [present](const Symbol& symbol, const Where& where,
                                   const std::string& file) {
-        if (present != nullptr && std::binary_search(present->begin(), present->end(), file))
-            return;
+        if (present != nullptr && present->count(file) != 0) return;
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec))
             failIn(symbol.file, where, "drawing " + file + " is missing");

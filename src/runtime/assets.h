@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -110,8 +111,8 @@ class AssetLibrary {
     class Document;  // the values of one file while it is read
     void load(const std::filesystem::path& file, Document& document);
     void add(std::string_view text, const std::string& fileLabel, Document& document);
-    // As validate(); a drawing among the present files (sorted) is not looked for on the disk.
-    void validate(const std::vector<std::string>* present) const;
+    // As validate(); a drawing among the present files is not looked for on the disk.
+    void validate(const std::unordered_set<std::string>* present) const;
 
     std::filesystem::path root_;  // where drawings are found; empty: as named
     std::map<std::string, Symbol, std::less<>> symbols_;
