@@ -61,7 +61,7 @@ class JsonEvents {
     virtual void endArray() = 0;
 };
 
-// Reads one whole text into the handler, within the source's limits; readJson reads through it.
+// Reads one whole text into the handler, within the source's limits and as readJson refuses.
 // Gives nothing when the whole text was read, else why it was refused (the handler may have seen
 // part of the text by then). Never throws for what the text holds.
 std::optional<std::string> readJsonEvents(std::string_view text, JsonSource source,
