@@ -14,6 +14,7 @@
 #include "runtime/clip.h"
 #include "runtime/display.h"
 #include "runtime/frame_registry.h"
+#include "runtime/image.h"
 #include "runtime/native.h"
 #include "runtime/packages.h"
 #include "runtime/sound.h"
@@ -70,6 +71,7 @@ class Context {
     Storage& storage() { return *storage_; }
     NativeHost& native() { return native_; }
     Packages& packages() { return packages_; }
+    PictureCache& pictures() { return pictures_; }
     const StageSpace& stageSpace() const { return space_; }
 
     // Queues something to happen at the start of the next slot, in arrival order.
@@ -111,6 +113,7 @@ class Context {
     FrameRegistry frames_;
     NativeHost native_;
     Packages packages_;
+    PictureCache pictures_;
     std::unique_ptr<System> system_;
     std::unique_ptr<Storage> storage_;
     std::unique_ptr<SoundMixer> sound_;

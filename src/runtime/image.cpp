@@ -1,6 +1,7 @@
 #include "runtime/image.h"
 
 #include <png.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
@@ -62,6 +63,25 @@ std::shared_ptr<BitmapData> decodePicture(const std::filesystem::path& file, std
 
 }  // namespace
 
+std::shared_ptr<const BitmapData> PictureCache::decode(const std::filesystem::path& file,
+                                                       std::string& error) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return decodePicture(file, error);
+    const Stamp stamp{
+        static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+        static_cast<std::uint64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+        static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+    auto found = entries_.find(file.native());
+    if (found != entries_.end() && found->second.stamp == stamp) {
+        if (auto shared = found->second.data.lock()) return shared;
+    }
+    std::shared_ptr<const BitmapData> data = decodePicture(file, error);
+    if (!data) return nullptr;
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.data.expired(); });
+    entries_[file.native()] = Entry{stamp, data};
+    return data;
+}
+
 std::string ProgressEvent::toString() const {
     return formatToString("ProgressEvent", {{"bytesLoaded", formatNumber(bytesLoaded)},
                                             {"bytesTotal", formatNumber(bytesTotal)}});
@@ -121,7 +141,7 @@ void ImageLoader::finish(std::uint64_t serial) {
     dispatch(progress);
     if (serial != loads_) return;
     std::string why;
-    auto data = decodePicture(*file, why);
+    auto data = Context::current().pictures().decode(*file, why);
     if (!data) {
         IOErrorEvent failed("cannot load " + url_ + ": " + why);
         dispatch(failed);

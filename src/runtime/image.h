@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +41,26 @@ class IOErrorEvent : public Event {
 // path after it ("file://var/x.png" and "file:///var/x.png" are both /var/x.png). Nothing for
 // any other address.
 std::optional<std::filesystem::path> localFileOf(std::string_view address);
+
+// Pictures decoded from files, shared while some bitmap still shows them: loading a file that has
+// not changed since (same file, size and time) gives those pixels again without decoding it.
+class PictureCache {
+  public:
+    // The file's pixels; null, with the reason, when it is no picture.
+    std::shared_ptr<const BitmapData> decode(const std::filesystem::path& file, std::string& error);
+
+  private:
+    struct Stamp {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t seconds = 0, nanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Entry {
+        Stamp stamp;
+        std::weak_ptr<const BitmapData> data;
+    };
+    std::map<std::string, Entry, std::less<>> entries_;
+};
 
 // Loads one picture into a bitmap. The events come later, at the start of the next slot,
 // never inside load(): progress, then either complete (content() is then the bitmap) or

@@ -16,11 +16,12 @@ class ImageTest : public testing_support::RuntimeFixture {
     fs::path dir() const { return context_->storage().dataDir(); }
 
     // A 3x2 picture: red, green, blue over three half-transparent whites.
-    fs::path writePng(const std::string& name) {
+    // first: the top left pixel's colour.
+    fs::path writePng(const std::string& name, std::uint32_t first = 0xffff0000) {
         SDL_Surface* surface =
             SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
         auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
-        const std::uint32_t colours[] = {0xffff0000, 0xff00ff00, 0xff0000ff,
+        const std::uint32_t colours[] = {first,      0xff00ff00, 0xff0000ff,
                                          0x80ffffff, 0x80ffffff, 0x80ffffff};
         for (int i = 0; i < 6; ++i)
             pixels[(i / 3) * (surface->pitch / 4) + i % 3] = colours[i];
@@ -166,6 +167,26 @@ TEST_F(ImageTest, ALaterLoadOnTheSameLoaderReplacesTheEarlierOne) {
     EXPECT_EQ(events_.size(), 2u);
     EXPECT_EQ(loader->url(), a.string());
     EXPECT_TRUE(loader->content());
+}
+
+TEST_F(ImageTest, AnUnchangedFileLoadedAgainSharesItsPixelsAndAChangedOneIsReadAfresh) {
+    fs::path a = writePng("a.png");
+    auto first = start(a.string());
+    slots(1);
+    auto again = start(a.string());
+    slots(1);
+    ASSERT_TRUE(first->content() && again->content());
+    EXPECT_EQ(first->content()->data, again->content()->data);
+    EXPECT_NE(first->content(), again->content()) << "each load has a bitmap of its own";
+
+    // Another picture in the same place, a second later on the clock.
+    writePng("a.png", 0xff123456);
+    fs::last_write_time(a, fs::last_write_time(a) + std::chrono::seconds(1));
+    auto changed = start(a.string());
+    slots(1);
+    ASSERT_TRUE(changed->content());
+    EXPECT_EQ(changed->content()->data->pixels.front(), 0xff123456u);
+    EXPECT_EQ(first->content()->data->pixels.front(), 0xffff0000u);
 }
 
 // PNG pictures come out as the picture library reads them, whatever their colour type.
