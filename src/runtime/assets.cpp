@@ -514,7 +514,6 @@ class Reader {
                 s.mouse = flag(item, where);
             else if (key == "children") {
                 if (!item.isList()) fail(where, "children are a list");
-                s.children.reserve(item.size());
                 std::size_t index = 0;
                 for (const Value& c : item) {
                     const Value* named = c.isObject() ? c.find("name") : nullptr;
