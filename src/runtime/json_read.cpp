@@ -23,7 +23,7 @@ constexpr struct {
     {JsonSource::SaveFile, {1 * MiB, 128}},      // a real save is a few hundred bytes
     {JsonSource::StandInState, {4 * MiB, 128}},  // sdk.json: a few kilobytes of player data
     {JsonSource::ShippedData, {4 * MiB, 128}},   // the shipped files are under 5 KB
-    {JsonSource::AssetFile, {16 * MiB, 128}},    // the largest asset file is under 80 KB
+    {JsonSource::AssetFile, {4 * MiB, 128}},     // the largest asset file is about 100 KB
     {JsonSource::NativeText, {4 * MiB, 64}},     // may carry the catalogue or the player data
 };
 
