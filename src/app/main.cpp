@@ -42,5 +42,9 @@ int main(int argc, char** argv) {
     } catch (const rt::AssetError& error) {
         std::cerr << "pxm2: asset library: " << error.what() << '\n';
         return 2;
+    } catch (const std::exception& error) {
+        // As in the window: whatever else stops the game ends it with a message, not an abort.
+        std::cerr << "pxm2: " << error.what() << '\n';
+        return 2;
     }
 }

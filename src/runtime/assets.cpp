@@ -514,6 +514,11 @@ class Reader {
                 s.mouse = flag(item, where);
             else if (key == "children") {
                 if (!item.isList()) fail(where, "children are a list");
+                // Room for exactly the children, unless the list holds something that is no
+                // child: then it is refused at that item, and its length claims nothing.
+                if (std::all_of(item.begin(), item.end(),
+                                [](const Value& child) { return child.isObject(); }))
+                    s.children.reserve(item.size());
                 std::size_t index = 0;
                 for (const Value& c : item) {
                     const Value* named = c.isObject() ? c.find("name") : nullptr;
