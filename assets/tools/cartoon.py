@@ -209,6 +209,40 @@ def drop(cx, cy, r, color=ACCENT["water"]):
                 f"{fmt(cx)} {fmt(cy - 2.2 * r)} Z", **ink(color, THIN))
 
 
+def firework(x, y, r, color=ACCENT["star"], spark_at=1.15, spark_r=0.07, star_centre=False):
+    """A firework burst round (x, y): twelve rays, a spark beyond each (spark_at and spark_r in
+    parts of r), and a white dot (or a star) at the middle."""
+    out = []
+    for k in range(12):
+        a = math.radians(k * 30)
+        out.append(path(f"M{fmt(x + math.cos(a) * r * 0.3)} {fmt(y + math.sin(a) * r * 0.3)} "
+                        f"L{fmt(x + math.cos(a) * r)} {fmt(y + math.sin(a) * r)}",
+                        **line(LINE, color)))
+        out.append(circle(x + math.cos(a) * r * spark_at, y + math.sin(a) * r * spark_at,
+                          r * spark_r, **flat(color)))
+    if star_centre:
+        out.append(star(x, y, r * 0.25, **ink(ACCENT["star"], THIN)))
+    else:
+        out.append(circle(x, y, r * 0.18, **flat("#ffffff")))
+    return "".join(out)
+
+
+def gusts(x, y, length, count=3, gap=20, to_left=True, color=INK, core=False):
+    """A blow of wind from (x, y): long strokes ending in curls, the middle one longest; core
+    draws each stroke's straight part again in thin ink (for white strokes)."""
+    k = -1 if to_left else 1
+    out = []
+    for i in range(count):
+        yy = y + (i - (count - 1) / 2) * gap
+        ln = length * (1 - 0.2 * abs(i - (count - 1) / 2))
+        ex = x + k * ln
+        out.append(path(f"M{fmt(x)} {fmt(yy)} L{fmt(ex)} {fmt(yy)} q{fmt(k * 14)} 0 {fmt(k * 14)} -10 "
+                        f"q0 -8 {fmt(-k * 8)} -8", **line(LINE, color)))
+        if core:
+            out.append(path(f"M{fmt(x)} {fmt(yy)} L{fmt(ex)} {fmt(yy)}", **line(THIN)))
+    return "".join(out)
+
+
 def heart(cx, cy, r, color=ACCENT["heart"]):
     return path(f"M{fmt(cx)} {fmt(cy + r)} C{fmt(cx - 2 * r)} {fmt(cy - 0.3 * r)} "
                 f"{fmt(cx - r)} {fmt(cy - 1.6 * r)} {fmt(cx)} {fmt(cy - 0.6 * r)} "

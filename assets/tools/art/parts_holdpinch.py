@@ -525,16 +525,7 @@ def rocket(x, y, h=200, color=c.CLOTH["red"], fuse_lit=False, fat=1.0):
 
 def firework(x, y, r, color=c.ACCENT["star"]):
     """A firework burst: rays and sparks round (x, y)."""
-    out = []
-    for k in range(12):
-        a = math.radians(k * 30)
-        out.append(c.path(f"M{fmt(x + math.cos(a) * r * 0.3)} {fmt(y + math.sin(a) * r * 0.3)} "
-                          f"L{fmt(x + math.cos(a) * r)} {fmt(y + math.sin(a) * r)}",
-                          **c.line(c.LINE, color)))
-        out.append(c.circle(x + math.cos(a) * r * 1.15, y + math.sin(a) * r * 1.15, r * 0.07,
-                            **c.flat(color)))
-    out.append(c.circle(x, y, r * 0.18, **c.flat("#ffffff")))
-    return "".join(out)
+    return c.firework(x, y, r, color)
 
 
 def seaweed(x, y, h, color=c.NATURE["leaf"], seed=0):
@@ -562,16 +553,7 @@ def splash(x, y, w, color=c.ACCENT["water"]):
 
 def wind(x, y, length, count=4, gap=22, to_left=False):
     """Gusts: curly-ended lines blowing from (x, y) to the right (or to the left)."""
-    k = -1 if to_left else 1
-    out = []
-    for i in range(count):
-        yy = y + (i - (count - 1) / 2) * gap
-        ln = length * (1 - 0.2 * abs(i - (count - 1) / 2))
-        ex = x + k * ln
-        out.append(c.path(f"M{fmt(x)} {fmt(yy)} L{fmt(ex)} {fmt(yy)} q{fmt(k * 14)} 0 {fmt(k * 14)} -10 "
-                          f"q0 -8 {fmt(-k * 8)} -8", **c.line(c.LINE, "#ffffff")))
-        out.append(c.path(f"M{fmt(x)} {fmt(yy)} L{fmt(ex)} {fmt(yy)}", **c.line(c.THIN)))
-    return "".join(out)
+    return c.gusts(x, y, length, count, gap, to_left, color="#ffffff", core=True)
 
 
 # --- party things ---------------------------------------------------------------------------

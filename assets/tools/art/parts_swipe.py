@@ -533,12 +533,4 @@ def shout_bubble(cx, cy, rx, ry, tail, n=22, fill=c.PAPER):
 
 def gust(x, y, length, count=3, gap=20, to_left=True):
     """A blow of wind from (x, y): long strokes ending in curls, to the left by default."""
-    s = -1 if to_left else 1
-    out = []
-    for i in range(count):
-        yy = y + (i - (count - 1) / 2) * gap
-        ln = length * (1 - 0.2 * abs(i - (count - 1) / 2))
-        ex = x + s * ln
-        out.append(c.path(f"M{fmt(x)} {fmt(yy)} L{fmt(ex)} {fmt(yy)} q{fmt(s * 14)} 0 {fmt(s * 14)} -10 "
-                          f"q0 -8 {fmt(-s * 8)} -8", **c.line(c.LINE)))
-    return "".join(out)
+    return c.gusts(x, y, length, count, gap, to_left)

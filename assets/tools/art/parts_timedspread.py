@@ -125,16 +125,7 @@ def splash(x, y, w, color=c.ACCENT["water"], seed=1):
 
 
 def firework(x, y, r, color=c.ACCENT["star"]):
-    out = []
-    for k in range(12):
-        a = math.radians(k * 30)
-        out.append(c.path(f"M{fmt(x + math.cos(a) * r * 0.3)} {fmt(y + math.sin(a) * r * 0.3)} "
-                          f"L{fmt(x + math.cos(a) * r)} {fmt(y + math.sin(a) * r)}",
-                          **c.line(c.LINE, color)))
-        out.append(c.circle(x + math.cos(a) * r * 1.12, y + math.sin(a) * r * 1.12, r * 0.06,
-                            **c.flat(color)))
-    out.append(c.star(x, y, r * 0.25, **c.ink(c.ACCENT["star"], c.THIN)))
-    return "".join(out)
+    return c.firework(x, y, r, color, spark_at=1.12, spark_r=0.06, star_centre=True)
 
 
 # --- figures --------------------------------------------------------------------------------
