@@ -12,6 +12,7 @@
 #include "app/driver.h"
 #include "app/options.h"
 #include "app/program.h"
+#include "driver_run.h"
 
 namespace {
 
@@ -61,20 +62,13 @@ TEST(ConsentPromptDriver, TheBackKeyLeavesTheQuestionsUpAndClosesThePrivacySetti
         "tick 2\n"
         "tree stage 1\n"
         "state ANDROID_BACK\n";
-    std::ostringstream out;
-    int status;
-    {
-        app::Program program(parsed.options, &out);
-        app::Driver driver(program, out);
-        std::istringstream in(script);
-        status = driver.run(in);
-    }
+    const auto [out, status] = testing_support::runDriverScript(parsed.options, script);
     std::filesystem::remove_all(data);
     EXPECT_EQ(status, 0);
     // No "system back": the key never reached the game or the system. The questions stay
     // up (each "until ... 0" holds at once); the privacy settings close, and the main screen
     // beneath keeps its own back-key state.
-    EXPECT_EQ(answersAnd(out.str(), {"system"}),
+    EXPECT_EQ(answersAnd(out, {"system"}),
               "ok\n"
               "the age question\n"
               "ok\n"
@@ -91,7 +85,7 @@ TEST(ConsentPromptDriver, TheBackKeyLeavesTheQuestionsUpAndClosesThePrivacySetti
               "listeners=0\n"
               "{\"ANDROID_BACK\":0}\n");
     // Each question answered once, by its button; closing the settings answered nothing.
-    const std::string all = out.str();
+    const std::string all = out;
     auto count = [&](const std::string& line) {
         std::size_t n = 0;
         for (auto at = all.find(line); at != std::string::npos; at = all.find(line, at + 1))

@@ -11,14 +11,12 @@
 #include "app/game_host.h"
 #include "app/options.h"
 #include "app/program.h"
+#include "driver_run.h"
 #include "game/state/phisic_constants.h"
 
 namespace {
 
-struct DriverRun {
-    std::string out;
-    int status;
-};
+using testing_support::DriverRun;
 
 DriverRun runScript(const std::string& script) {
     std::filesystem::path data =
@@ -28,16 +26,9 @@ DriverRun runScript(const std::string& script) {
         app::parseOptions(
             {"--headless", "--data-dir", data.string(), "--seed", "1", "--platform", "other"});
     EXPECT_EQ(parsed.error, "");
-    std::ostringstream out;
-    int status;
-    {
-        app::Program program(parsed.options, &out);
-        app::Driver driver(program, out);
-        std::istringstream in(script);
-        status = driver.run(in);
-    }
+    DriverRun run = testing_support::runDriverScript(parsed.options, script);
     std::filesystem::remove_all(data);
-    return {out.str(), status};
+    return run;
 }
 
 TEST(DriverTest, ErrorsArePrintedAndTheRunGoesOnWithExitStatusOne) {

@@ -13,6 +13,7 @@
 #include "app/driver.h"
 #include "app/options.h"
 #include "app/program.h"
+#include "driver_run.h"
 
 namespace {
 
@@ -28,12 +29,9 @@ class LevelRoadRun : public ::testing::Test {
         app::ParseResult parsed = app::parseOptions(
             {"--headless", "--data-dir", data.string(), "--seed", "1", "--platform", "android"});
         EXPECT_EQ(parsed.error, "");
-        std::ostringstream out;
-        app::Program program(parsed.options, &out);
-        app::Driver driver(program, out);
-        std::istringstream in(script);
-        EXPECT_EQ(driver.run(in), 0) << out.str();
-        return out.str();
+        const auto run = testing_support::runDriverScript(parsed.options, script);
+        EXPECT_EQ(run.status, 0) << run.out;
+        return run.out;
     }
 
     json save() const {
