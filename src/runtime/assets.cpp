@@ -433,8 +433,14 @@ class Reader {
             else if (key == "size")
                 decl.textSize = number(item, where);
             else if (key == "align") {
-                decl.align = text(item, where);
-                if (decl.align != "left" && decl.align != "centre" && decl.align != "right")
+                const std::string_view align = text(item, where);
+                if (align == "left")
+                    decl.align = TextAlign::Left;
+                else if (align == "centre")
+                    decl.align = TextAlign::Centre;
+                else if (align == "right")
+                    decl.align = TextAlign::Right;
+                else
                     fail(where, "align is left, centre or right");
             } else if (key == "comment") {
             } else
@@ -538,6 +544,11 @@ class Reader {
             for (int f = 1; f <= s.frames; ++f)
                 s.stops.insert(s.stops.end(), f);
         }
+        s.actions.shrinkToFit();
+        s.labels.shrinkToFit();
+        s.drawings.shrinkToFit();
+        for (ChildDecl& c : s.children)
+            c.at.shrinkToFit();
         return s;
     }
 

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "runtime/frame_map.h"
 #include "runtime/geometry.h"
 
 namespace rt {
@@ -34,27 +35,28 @@ struct FrameSpan {
     int last = 1;
 };
 
-enum class ChildKind { Clip, Zone, Picture, Shape, Text };
+enum class ChildKind : std::uint8_t { Clip, Zone, Picture, Shape, Text };
 
-// A child that a symbol declares on some of its frames.
+// A child that a symbol declares on some of its frames. Fields are ordered so that the small ones
+// share their padding: the library holds a couple of thousand of these.
 struct ChildDecl {
-    std::string name;  // empty: a generated name
-    ChildKind kind = ChildKind::Clip;
+    std::string name;               // empty: a generated name
     std::string symbol;             // for clips
     std::vector<FrameSpan> frames;  // empty: every frame of the parent
-    std::map<int, Point> at;        // position from each key frame on
+    FrameMap<Point> at;             // position from each key frame on
     double scaleX = 1;
     double scaleY = 1;
     double alpha = 1;
-    bool visible = true;
-    std::optional<bool> mouse;  // takes presses; default by kind
-    Rect rect;                  // zones, pictures, shapes, texts
-    std::uint32_t color = 0x808080;
+    Rect rect;  // zones, pictures, shapes, texts
+    double textSize = 24;
     std::string label;    // pictures
     std::string drawing;  // pictures: an SVG file drawn in place of the rectangle
     std::string text;     // texts
-    double textSize = 24;
-    std::string align = "left";
+    std::uint32_t color = 0x808080;
+    ChildKind kind = ChildKind::Clip;
+    TextAlign align = TextAlign::Left;
+    bool visible = true;
+    std::optional<bool> mouse;  // takes presses; default by kind
 
     bool onFrame(int frame) const;
     Point positionAt(int frame) const;
@@ -68,10 +70,10 @@ struct Symbol {
     double height = 0;
     std::set<int> stops;
     bool loop = false;
-    std::map<int, std::vector<std::string>> actions;
-    std::map<int, std::string> labels;    // words drawn on a frame (texts, hint words)
-    std::map<int, std::string> drawings;  // SVG files drawn in the box from a frame on
-    std::optional<Rect> box;              // the symbol's own drawing
+    FrameMap<std::vector<std::string>> actions;
+    FrameMap<std::string> labels;    // words drawn on a frame (texts, hint words)
+    FrameMap<std::string> drawings;  // SVG files drawn in the box from a frame on
+    std::optional<Rect> box;         // the symbol's own drawing
     std::uint32_t color = 0xdddddd;
     std::uint32_t textColor = 0x000000;
     double textSize = 24;

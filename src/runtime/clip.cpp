@@ -194,9 +194,7 @@ std::shared_ptr<DisplayObject> Clip::makeChild(const ChildDecl& decl, int frame)
             text->text = decl.text;
             text->size = decl.textSize;
             text->color = decl.color;
-            text->align = decl.align == "centre"  ? TextAlign::Centre
-                          : decl.align == "right" ? TextAlign::Right
-                                                  : TextAlign::Left;
+            text->align = decl.align;
             node = text;
             break;
         }

@@ -263,8 +263,6 @@ class Picture : public DisplayObject {
     std::string drawing;
 };
 
-enum class TextAlign { Left, Centre, Right };
-
 class TextField : public DisplayObject {
   public:
     explicit TextField(Rect rect, std::string name = {});

@@ -24,6 +24,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// Where lines of text sit across their box.
+enum class TextAlign : unsigned char { Left, Centre, Right };
+
 // The smallest rectangle holding both; an empty one adds nothing.
 Rect unite(const Rect& a, const Rect& b);
 

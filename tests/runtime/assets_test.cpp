@@ -127,6 +127,29 @@ TEST(AssetTextTest, MembersInAnyOrderAndTheLastOfANameCount) {
     }
 }
 
+// Tables keyed by frame may list their frames in any order; each frame finds its own entry.
+TEST(AssetTextTest, FrameKeysInAnyOrder) {
+    rt::AssetLibrary library;
+    library.addText(R"({"symbols": {"a": {"frames": 12, "labels": {"10": "ten", "2": "two",
+                                                               "7": "seven"},
+                       "children": [{"zone": [0, 0, 1, 1],
+                                     "at": {"9": [9, 0], "1": [1, 0], "4": [4, 0]}}]}}})",
+                    "scene.json");
+    library.validate();
+    const rt::Symbol* a = library.symbol("a");
+    ASSERT_NE(a, nullptr);
+    const std::pair<int, const char*> labels[] = {{2, "two"}, {7, "seven"}, {10, "ten"}};
+    for (const auto& [frame, label] : labels) {
+        ASSERT_NE(a->labelAt(frame), nullptr) << frame;
+        EXPECT_EQ(*a->labelAt(frame), label);
+    }
+    EXPECT_EQ(a->labelAt(3), nullptr);
+    const rt::ChildDecl& zone = a->children.at(0);
+    const std::pair<int, double> xs[] = {{1, 1}, {3, 1}, {4, 4}, {8, 4}, {9, 9}, {12, 9}};
+    for (const auto& [frame, x] : xs)
+        EXPECT_EQ(zone.positionAt(frame).x, x) << frame;
+}
+
 // Text that is no JSON object is refused naming the file, however it breaks.
 TEST(AssetTextTest, DamagedTextIsRefusedNamingTheFile) {
     const std::pair<std::string, const char*> texts[] = {
