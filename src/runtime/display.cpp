@@ -321,6 +321,32 @@ TextField::TextField(Rect rect, std::string name) : DisplayObject(std::move(name
     mouseEnabled = false;
 }
 
+BitmapData BitmapData::encoded(int width, int height, std::string bytes, Decoder decoder,
+                               std::string source) {
+    BitmapData data;
+    data.width = width;
+    data.height = height;
+    data.source = std::move(source);
+    data.encoded_ = std::move(bytes);
+    data.decoder_ = decoder;
+    return data;
+}
+
+const std::vector<std::uint32_t>& BitmapData::pixels() const {
+    if (decoder_ != nullptr) {
+        pixels_ = decoder_(encoded_);
+        std::string().swap(encoded_);
+        decoder_ = nullptr;
+    }
+    return pixels_;
+}
+
+void BitmapData::setPixels(std::vector<std::uint32_t> pixels) {
+    pixels_ = std::move(pixels);
+    std::string().swap(encoded_);
+    decoder_ = nullptr;
+}
+
 std::optional<Rect> Bitmap::contentRect() const {
     if (!data) return std::nullopt;
     return Rect{0, 0, static_cast<double>(data->width), static_cast<double>(data->height)};

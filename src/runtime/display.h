@@ -276,12 +276,34 @@ class TextField : public DisplayObject {
     bool bold = false;
 };
 
-// Pixels of a loaded picture, shared by the bitmaps that show it.
-struct BitmapData {
+// Pixels of a loaded picture, shared by the bitmaps that show it. A picture read from a file may
+// keep its encoded bytes instead, decoded when its pixels are first asked for: a run that never
+// draws (headless, no screenshot) never holds them.
+class BitmapData {
+  public:
+    // Turns a picture's encoded bytes into its pixels; empty when it cannot.
+    using Decoder = std::vector<std::uint32_t> (*)(const std::string& bytes);
+
+    BitmapData() = default;
+    BitmapData(int width, int height, std::vector<std::uint32_t> pixels, std::string source = {})
+        : width(width), height(height), source(std::move(source)), pixels_(std::move(pixels)) {}
+    static BitmapData encoded(int width, int height, std::string bytes, Decoder decoder,
+                              std::string source);
+
+    // 0xAARRGGBB, row by row; fewer than width x height when the picture cannot be decoded.
+    const std::vector<std::uint32_t>& pixels() const;
+    void setPixels(std::vector<std::uint32_t> pixels);
+    // Whether the pixels are held (given, or decoded since).
+    bool decoded() const { return decoder_ == nullptr; }
+
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, row by row
-    std::string source;                 // where it was loaded from
+    std::string source;  // where it was loaded from
+
+  private:
+    mutable std::vector<std::uint32_t> pixels_;
+    mutable std::string encoded_;
+    mutable Decoder decoder_ = nullptr;
 };
 
 class Bitmap : public DisplayObject {

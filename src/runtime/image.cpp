@@ -17,7 +17,33 @@ namespace {
 // Larger pictures are refused rather than allocated: no picture of the game comes near.
 constexpr std::uint64_t MAX_PICTURE_PIXELS = std::uint64_t{1} << 26;
 
-std::shared_ptr<BitmapData> decodePng(const std::string& bytes, const std::filesystem::path& file,
+// Bytes in this order make the words 0xAARRGGBB of the bitmap.
+constexpr auto ARGB_WORDS =
+    std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+
+// The pixels of a PNG picture; empty when it cannot be read through (or is too large).
+std::vector<std::uint32_t> pngPixels(const std::string& bytes, std::string* error = nullptr) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    auto fail = [&](const char* why) {
+        if (error != nullptr) *error = why;
+        png_image_free(&image);
+        return std::vector<std::uint32_t>();
+    };
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
+        return fail(image.message);
+    if (static_cast<std::uint64_t>(image.width) * image.height > MAX_PICTURE_PIXELS)
+        return fail("too large a picture");
+    image.format = ARGB_WORDS;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image.width) * image.height);
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0)
+        return fail(image.message);
+    return pixels;
+}
+
+// A PNG picture is read through once here, so that a damaged one fails its load, and then kept
+// as its bytes: its pixels are decoded again only when something draws it.
+std::shared_ptr<BitmapData> decodePng(std::string bytes, const std::filesystem::path& file,
                                       std::string& error) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -25,24 +51,20 @@ std::shared_ptr<BitmapData> decodePng(const std::string& bytes, const std::files
         error = file.string() + " is no picture: " + image.message;
         return nullptr;
     }
+    png_image_free(&image);
     if (static_cast<std::uint64_t>(image.width) * image.height > MAX_PICTURE_PIXELS) {
-        png_image_free(&image);
         error = file.string() + " is too large a picture";
         return nullptr;
     }
-    // Bytes in this order make the words 0xAARRGGBB of the bitmap.
-    image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    auto data = std::make_shared<BitmapData>();
-    data->width = static_cast<int>(image.width);
-    data->height = static_cast<int>(image.height);
-    data->source = file.string();
-    data->pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    if (png_image_finish_read(&image, nullptr, data->pixels.data(), 0, nullptr) == 0) {
-        error = file.string() + " is no picture: " + image.message;
-        png_image_free(&image);
+    std::string why;
+    if (pngPixels(bytes, &why).empty()) {
+        error = file.string() + " is no picture: " + why;
         return nullptr;
     }
-    return data;
+    bytes.shrink_to_fit();
+    return std::make_shared<BitmapData>(BitmapData::encoded(
+        static_cast<int>(image.width), static_cast<int>(image.height), std::move(bytes),
+        [](const std::string& encoded) { return pngPixels(encoded); }, file.string()));
 }
 
 // PNG files, the kind the game's own pictures come in, are decoded here; any other kind goes to
@@ -57,7 +79,7 @@ std::shared_ptr<BitmapData> decodePicture(const std::filesystem::path& file, std
     constexpr std::size_t SIGNATURE = 8;
     if (bytes.size() >= SIGNATURE &&
         png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, SIGNATURE) == 0)
-        return decodePng(bytes, file, error);
+        return decodePng(std::move(bytes), file, error);
     return Context::current().system().decodePicture(file, error);
 }
 

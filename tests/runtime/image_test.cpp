@@ -58,7 +58,8 @@ TEST_F(ImageTest, ALocalPictureLoadsIntoABitmapInTheNextSlot) {
     ASSERT_TRUE(bitmap->data);
     EXPECT_EQ(bitmap->data->width, 3);
     EXPECT_EQ(bitmap->data->height, 2);
-    EXPECT_EQ(bitmap->data->pixels,
+    EXPECT_FALSE(bitmap->data->decoded()) << "pixels are decoded when first asked for";
+    EXPECT_EQ(bitmap->data->pixels(),
               (std::vector<std::uint32_t>{0xffff0000, 0xff00ff00, 0xff0000ff, 0x80ffffff,
                                           0x80ffffff, 0x80ffffff}));
     EXPECT_EQ(loader->url(), file.string());
@@ -69,6 +70,9 @@ TEST_F(ImageTest, ALocalPictureLoadsIntoABitmapInTheNextSlot) {
 TEST_F(ImageTest, AFailedLoadEndsWithOneIoErrorInTheNextSlot) {
     fs::path text = dir() / "notes.png";
     std::ofstream(text) << "this is no picture";
+    // A whole header but its pixel data cut short.
+    fs::path cut = writePng("cut.png");
+    fs::resize_file(cut, fs::file_size(cut) - 24);
     struct Case {
         std::string address;
         std::vector<std::string> events;
@@ -79,6 +83,7 @@ TEST_F(ImageTest, AFailedLoadEndsWithOneIoErrorInTheNextSlot) {
         {"http://example.com/icon.png", {"ioError"}},
         {"ftp://example.com/icon.png", {"ioError"}},
         {text.string(), {"progress", "ioError"}},
+        {cut.string(), {"progress", "ioError"}},
         {dir().string(), {"ioError"}},
     };
     for (const auto& c : cases) {
@@ -185,8 +190,8 @@ TEST_F(ImageTest, AnUnchangedFileLoadedAgainSharesItsPixelsAndAChangedOneIsReadA
     auto changed = start(a.string());
     slots(1);
     ASSERT_TRUE(changed->content());
-    EXPECT_EQ(changed->content()->data->pixels.front(), 0xff123456u);
-    EXPECT_EQ(first->content()->data->pixels.front(), 0xffff0000u);
+    EXPECT_EQ(changed->content()->data->pixels().front(), 0xff123456u);
+    EXPECT_EQ(first->content()->data->pixels().front(), 0xffff0000u);
 }
 
 // PNG pictures come out as the picture library reads them, whatever their colour type.
@@ -225,7 +230,7 @@ TEST_F(ImageTest, PngPicturesOfEveryKindDecodeAsThePictureLibraryReadsThem) {
         slots(1);
         ASSERT_TRUE(loader->content());
         EXPECT_EQ(loader->content()->data->width, 5);
-        EXPECT_EQ(loader->content()->data->pixels, expected);
+        EXPECT_EQ(loader->content()->data->pixels(), expected);
     }
 }
 

@@ -26,19 +26,18 @@ std::shared_ptr<rt::BitmapData> decodePictureFile(const std::filesystem::path& f
         error = file.string() + " cannot be converted: " + SDL_GetError();
         return nullptr;
     }
-    auto data = std::make_shared<rt::BitmapData>();
-    data->width = argb->w;
-    data->height = argb->h;
-    data->source = file.string();
-    data->pixels.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) *
+                                      static_cast<std::size_t>(argb->h));
     SDL_LockSurface(argb.get());
     for (int row = 0; row < argb->h; ++row) {
         const auto* from = static_cast<const unsigned char*>(argb->pixels) +
                            static_cast<std::ptrdiff_t>(row) * argb->pitch;
-        std::memcpy(data->pixels.data() + static_cast<std::size_t>(row) * argb->w, from,
+        std::memcpy(pixels.data() + static_cast<std::size_t>(row) * argb->w, from,
                     static_cast<std::size_t>(argb->w) * sizeof(std::uint32_t));
     }
     SDL_UnlockSurface(argb.get());
+    auto data =
+        std::make_shared<rt::BitmapData>(argb->w, argb->h, std::move(pixels), file.string());
     return data;
 }
 

@@ -328,7 +328,7 @@ bool Renderer::addDrawing(const std::string& file, const rt::Rect& rect, const T
 void Renderer::addBitmap(const rt::Bitmap& bitmap, const Transform& t) {
     const auto& data = bitmap.data;
     if (!data || data->width <= 0 || data->height <= 0 ||
-        data->pixels.size() <
+        data->pixels().size() <
             static_cast<std::size_t>(data->width) * static_cast<std::size_t>(data->height))
         return;
     SDL_FRect where =
@@ -346,7 +346,7 @@ void Renderer::addBitmap(const rt::Bitmap& bitmap, const Transform& t) {
                                                 SDL_TEXTUREACCESS_STATIC, data->width,
                                                 data->height));
         if (!texture) return;
-        SDL_UpdateTexture(texture.get(), nullptr, data->pixels.data(), data->width * 4);
+        SDL_UpdateTexture(texture.get(), nullptr, data->pixels().data(), data->width * 4);
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         it = bitmaps_.emplace(data.get(), CachedBitmap{data, std::move(texture), ++serials_}).first;
     }

@@ -27,8 +27,8 @@ TEST(PictureFileTest, AJpegDecodesAndWhatIsNoPictureIsNamed) {
     ASSERT_TRUE(photo) << error;
     EXPECT_EQ(photo->width, 8);
     EXPECT_EQ(photo->height, 4);
-    EXPECT_EQ(photo->pixels.size(), 32u);
-    EXPECT_EQ(photo->pixels[0] >> 24, 0xffu) << "a photograph is opaque";
+    EXPECT_EQ(photo->pixels().size(), 32u);
+    EXPECT_EQ(photo->pixels()[0] >> 24, 0xffu) << "a photograph is opaque";
     for (const char* name : {"notes.jpg", "missing.jpg"}) {
         error.clear();
         EXPECT_FALSE(app::decodePictureFile(dir / name, error));

@@ -171,10 +171,8 @@ TEST_F(RendererTest, LetterboxesTheStageIntoAWiderPicture) {
 }
 
 TEST_F(RendererTest, DrawsBitmapsFlippedByNegativeScale) {
-    auto data = std::make_shared<rt::BitmapData>();
-    data->width = 2;
-    data->height = 1;
-    data->pixels = {0xffff0000, 0xff0000ff};  // red, blue
+    auto data = std::make_shared<rt::BitmapData>(
+        2, 1, std::vector<std::uint32_t>{0xffff0000, 0xff0000ff});  // red, blue
     auto* plain = add<rt::Bitmap>(stage(), data);
     plain->scaleX = plain->scaleY = 50;
     auto* flipped = add<rt::Bitmap>(stage(), data);
@@ -295,9 +293,7 @@ TEST_F(RendererTest, APictureIsPreparedAnewOnlyWhenWhatItShowsChanges) {
     auto* group = add<rt::Container>(stage());
     auto clip = rt::Clip::create(context().clips(), "sign");
     stage().addChild(clip);
-    auto data = std::make_shared<rt::BitmapData>();
-    data->width = data->height = 1;
-    data->pixels = {0xffff0000};
+    auto data = std::make_shared<rt::BitmapData>(1, 1, std::vector<std::uint32_t>{0xffff0000});
     auto* bitmap = add<rt::Bitmap>(stage(), data);
     auto* zone = add<rt::Zone>(stage(), rt::Rect{0, 0, 10, 10});
 
@@ -335,7 +331,7 @@ TEST_F(RendererTest, APictureIsPreparedAnewOnlyWhenWhatItShowsChanges) {
             {"another picture in the bitmap",
              [&] {
                  auto other = std::make_shared<rt::BitmapData>(*data);
-                 other->pixels = {0xff00ff00};
+                 other->setPixels({0xff00ff00});
                  bitmap->data = other;
              },
              true},
