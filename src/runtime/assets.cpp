@@ -1,6 +1,11 @@
 #include "runtime/assets.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -559,29 +564,58 @@ class Reader {
 
 }  // namespace
 
+namespace {
+
+// Every regular file under dir (named with its closing '/'), a link to one included; links to
+// directories are not followed. The native halves' own data files ship in native/ at the top;
+// they are not part of the library.
+void listFiles(const std::string& dir, bool top, std::vector<std::string>& files) {
+    std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(dir.c_str()), ::closedir);
+    if (!listing) throw AssetError(dir, std::string("cannot be listed: ") + std::strerror(errno));
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        std::string path = dir;
+        path += name;
+        unsigned char type = entry->d_type;
+        struct stat info {};
+        if (type == DT_UNKNOWN && ::lstat(path.c_str(), &info) == 0)
+            type = S_ISDIR(info.st_mode)   ? DT_DIR
+                   : S_ISREG(info.st_mode) ? DT_REG
+                   : S_ISLNK(info.st_mode) ? DT_LNK
+                                           : DT_UNKNOWN;
+        if (type == DT_DIR) {
+            if (top && name == "native") continue;
+            path += '/';
+            listFiles(path, false, files);
+        } else if (type == DT_REG ||
+                   (type == DT_LNK && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))) {
+            files.push_back(std::move(path));
+        }
+    }
+}
+
+}  // namespace
+
 void AssetLibrary::loadDirectory(const std::filesystem::path& dir) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec))
         throw AssetError(dir.string(), "the asset library directory is missing");
+    std::string top = dir.string();
+    if (top.back() != '/') top += '/';
+    std::vector<std::string> found;
+    listFiles(top, true, found);
     std::vector<std::filesystem::path> files;
-    // Every file found, so that the drawings need not be looked for one by one.
-    std::unordered_set<std::string> present;
-    // The native halves' own data files ship in native/; they are not part of the library.
-    for (auto it = std::filesystem::recursive_directory_iterator(dir);
-         it != std::filesystem::recursive_directory_iterator(); ++it) {
-        if (it.depth() == 0 && it->is_directory() && it->path().filename() == "native") {
-            it.disable_recursion_pending();
-            continue;
-        }
-        if (!it->is_regular_file()) continue;
-        const std::string& name = it->path().native();
-        present.insert(name);
+    for (const std::string& name : found) {
         // The extension ".json", told from the text: a name that is only ".json" has none.
         constexpr std::string_view JSON = ".json";
-        const std::size_t nameStart = name.rfind('/') + 1;  // 0 when there is no '/'
+        const std::size_t nameStart = name.rfind('/') + 1;
         if (name.size() - nameStart > JSON.size() && std::string_view(name).ends_with(JSON))
-            files.push_back(it->path());
+            files.emplace_back(name);
     }
+    // Every file found, so that the drawings need not be looked for one by one.
+    std::unordered_set<std::string> present(std::make_move_iterator(found.begin()),
+                                            std::make_move_iterator(found.end()));
     std::sort(files.begin(), files.end());
     root_ = dir;
     Document document;

@@ -171,7 +171,7 @@ TEST(AssetTextTest, DamagedTextIsRefusedNamingTheFile) {
 }
 
 // A directory's drawings are looked for among its files, however they are named; one that is not
-// there stops the load. Only its .json files outside native/ are read.
+// there stops the load. Only its .json files outside native/ are read, in folders too.
 TEST(AssetDirectoryTest, FindsItsDrawingsAndRefusesAMissingOne) {
     const testing_support::TempDir dir("assets");
     std::filesystem::create_directories(dir / "art");
@@ -188,10 +188,17 @@ TEST(AssetDirectoryTest, FindsItsDrawingsAndRefusesAMissingOne) {
         library.loadDirectory(dir.path());
         return library;
     };
-    for (const char* found : {"art/a.svg", "./art/a.svg", "art//a.svg"}) {
+    std::filesystem::create_directories(dir / "art" / "deep");
+    testing_support::writeFile(dir / "art" / "deep" / "b.svg", "<svg/>");
+    std::filesystem::create_symlink(dir / "art" / "a.svg", dir / "art" / "linked.svg");
+    std::filesystem::create_directories(dir / "more");
+    testing_support::writeFile(dir / "more" / "extra.json", R"({"symbols": {"b": {}}})");
+    for (const char* found :
+         {"art/a.svg", "./art/a.svg", "art//a.svg", "art/deep/b.svg", "art/linked.svg"}) {
         const rt::AssetLibrary library = load(found);
         ASSERT_NE(library.symbol("a"), nullptr) << found;
         EXPECT_EQ(*library.symbol("a")->drawingAt(1), (dir.path() / found).string());
+        EXPECT_NE(library.symbol("b"), nullptr) << "a file in a folder of the library is read";
     }
     try {
         load("art/none.svg");
