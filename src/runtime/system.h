@@ -9,7 +9,7 @@
 
 namespace rt {
 
-struct BitmapData;
+class BitmapData;
 
 // Which phone the runtime plays: it decides the version and manufacturer texts.
 enum class Persona { Android, Ios, Other };
