@@ -327,14 +327,15 @@ bool Renderer::addDrawing(const std::string& file, const rt::Rect& rect, const T
 
 void Renderer::addBitmap(const rt::Bitmap& bitmap, const Transform& t) {
     const auto& data = bitmap.data;
-    if (!data || data->width <= 0 || data->height <= 0 ||
-        data->pixels().size() <
-            static_cast<std::size_t>(data->width) * static_cast<std::size_t>(data->height))
-        return;
+    if (!data || data->width <= 0 || data->height <= 0) return;
     SDL_FRect where =
         toTarget({0, 0, static_cast<double>(data->width), static_cast<double>(data->height)}, t.x,
                  t.y, t.sx, t.sy);
+    // Off the target a picture is not drawn, so its pixels need not be decoded.
     if (outside(where, targetWidth_, targetHeight_)) return;
+    if (data->pixels().size() <
+        static_cast<std::size_t>(data->width) * static_cast<std::size_t>(data->height))
+        return;
     auto it = bitmaps_.find(data.get());
     if (it != bitmaps_.end() && it->second.data.expired()) {
         // Another picture now lives at the same address.

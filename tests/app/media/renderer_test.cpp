@@ -187,6 +187,22 @@ TEST_F(RendererTest, DrawsBitmapsFlippedByNegativeScale) {
     EXPECT_TRUE(near(pixelAt(picture, 375, 125), 0xff0000));
 }
 
+// A picture kept encoded is decoded when it is first drawn, and not while it lies off the target.
+TEST_F(RendererTest, DecodesAKeptPictureWhenItIsFirstDrawn) {
+    auto data = std::make_shared<rt::BitmapData>(rt::BitmapData::encoded(
+        1, 1, "bytes", [](const std::string&) { return std::vector<std::uint32_t>{0xff00ff00}; },
+        "kept.png"));
+    auto* bitmap = add<rt::Bitmap>(stage(), data);
+    bitmap->scaleX = bitmap->scaleY = 50;
+    bitmap->x = 2000;
+    render(1280, 720);
+    EXPECT_FALSE(data->decoded()) << "off the target";
+    bitmap->x = 100;
+    SDL_Surface* picture = render(1280, 720);
+    EXPECT_TRUE(data->decoded());
+    EXPECT_TRUE(near(pixelAt(picture, 125, 25), 0x00ff00));
+}
+
 TEST_F(RendererTest, SavesTheStageAsAPng) {
     add<rt::Picture>(stage(), rt::Rect{40, 60, 100, 100}, 0xcc8800, "x");
     auto file =
