@@ -572,7 +572,15 @@ namespace {
 void listFiles(const std::string& dir, bool top, std::vector<std::string>& files) {
     std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(dir.c_str()), ::closedir);
     if (!listing) throw AssetError(dir, std::string("cannot be listed: ") + std::strerror(errno));
-    while (const dirent* entry = ::readdir(listing.get())) {
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing.get());
+        if (entry == nullptr) {
+            // The end of the listing, or a folder that stopped answering: files would be missing.
+            if (errno != 0)
+                throw AssetError(dir, std::string("cannot be listed: ") + std::strerror(errno));
+            break;
+        }
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
         std::string path = dir;
