@@ -562,10 +562,6 @@ class Reader {
     std::string root_;  // drawings are named from here, with its separator; empty: as named
 };
 
-}  // namespace
-
-namespace {
-
 // Every regular file under dir (named with its closing '/'), a link to one included; links to
 // directories are not followed. The native halves' own data files ship in native/ at the top;
 // they are not part of the library.
@@ -617,7 +613,7 @@ void AssetLibrary::loadDirectory(const std::filesystem::path& dir) {
     for (const std::string& name : found) {
         // The extension ".json", told from the text: a name that is only ".json" has none.
         constexpr std::string_view JSON = ".json";
-        const std::size_t nameStart = name.rfind('/') + 1;
+        const std::size_t nameStart = name.rfind('/') + 1;  // 0 when there is no '/'
         if (name.size() - nameStart > JSON.size() && std::string_view(name).ends_with(JSON))
             files.emplace_back(name);
     }

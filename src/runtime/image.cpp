@@ -21,50 +21,56 @@ constexpr std::uint64_t MAX_PICTURE_PIXELS = std::uint64_t{1} << 26;
 constexpr auto ARGB_WORDS =
     std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 
-// The pixels of a PNG picture; empty when it cannot be read through (or is too large).
-std::vector<std::uint32_t> pngPixels(const std::string& bytes, std::string* error = nullptr) {
+struct PngRead {
+    std::vector<std::uint32_t> pixels;  // empty when the picture cannot be read through
+    unsigned width = 0, height = 0;
+    std::string error;
+    bool tooLarge = false;
+};
+
+// Reads a PNG picture through; the size limit is checked before any pixel is allocated.
+PngRead readPng(const std::string& bytes) {
+    PngRead read;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    auto fail = [&](const char* why) {
-        if (error != nullptr) *error = why;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+        read.error = image.message;
+        return read;
+    }
+    read.width = image.width;
+    read.height = image.height;
+    if (static_cast<std::uint64_t>(image.width) * image.height > MAX_PICTURE_PIXELS) {
         png_image_free(&image);
-        return std::vector<std::uint32_t>();
-    };
-    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
-        return fail(image.message);
-    if (static_cast<std::uint64_t>(image.width) * image.height > MAX_PICTURE_PIXELS)
-        return fail("too large a picture");
+        read.tooLarge = true;
+        return read;
+    }
     image.format = ARGB_WORDS;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image.width) * image.height);
-    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0)
-        return fail(image.message);
-    return pixels;
+    read.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    if (png_image_finish_read(&image, nullptr, read.pixels.data(), 0, nullptr) == 0) {
+        read.error = image.message;
+        png_image_free(&image);
+        read.pixels.clear();
+    }
+    return read;
 }
 
 // A PNG picture is read through once here, so that a damaged one fails its load, and then kept
 // as its bytes: its pixels are decoded again only when something draws it.
 std::shared_ptr<BitmapData> decodePng(std::string bytes, const std::filesystem::path& file,
                                       std::string& error) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
-        error = file.string() + " is no picture: " + image.message;
-        return nullptr;
-    }
-    png_image_free(&image);
-    if (static_cast<std::uint64_t>(image.width) * image.height > MAX_PICTURE_PIXELS) {
+    const PngRead read = readPng(bytes);
+    if (read.tooLarge) {
         error = file.string() + " is too large a picture";
         return nullptr;
     }
-    std::string why;
-    if (pngPixels(bytes, &why).empty()) {
-        error = file.string() + " is no picture: " + why;
+    if (read.pixels.empty()) {
+        error = file.string() + " is no picture: " + read.error;
         return nullptr;
     }
     bytes.shrink_to_fit();
     return std::make_shared<BitmapData>(BitmapData::encoded(
-        static_cast<int>(image.width), static_cast<int>(image.height), std::move(bytes),
-        [](const std::string& encoded) { return pngPixels(encoded); }, file.string()));
+        static_cast<int>(read.width), static_cast<int>(read.height), std::move(bytes),
+        [](const std::string& encoded) { return readPng(encoded).pixels; }, file.string()));
 }
 
 // PNG files, the kind the game's own pictures come in, are decoded here; any other kind goes to
